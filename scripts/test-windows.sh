@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Cross-builds everything for Windows (programs, tests, the test patch
+# program) into build-windows/, runs the whole test suite under Wine in a
+# fresh Wine prefix, then packs the zip and tries it as a user would.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+
+scripts/setup-windows.sh
+source scripts/windows-env.sh
+
+work="$(mktemp -d /tmp/volaro-windows-test.XXXXXX)"
+xvfb_pid=""
+cleanup() {
+  [ -n "${WINEPREFIX:-}" ] && /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Wine's window machinery wants a display even when Qt draws offscreen.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+
+export WINEPREFIX="$work/prefix"
+volaro_wine_env
+export QT_QPA_PLATFORM=offscreen
+echo "== Wine prefix for the run"
+"$volaro_wine" wineboot --init >/dev/null 2>&1
+/usr/lib/wine/wineserver -p # kept running: every test starts quickly
+
+echo "== build for Windows"
+scripts/build-windows.sh build-windows
+echo "== tests under Wine"
+ctest --test-dir build-windows --output-on-failure -j "$(nproc)"
+/usr/lib/wine/wineserver -k || true
+
+echo "== the Windows zip, as a user gets it"
+scripts/package-windows.sh
+scripts/check-windows-zip.sh "$work"
