@@ -2,17 +2,14 @@
 // "Export load sheet..." of the fuel planner: the sheet of the flight it
 // shows, saved where the user chooses, with what went wrong told in a box.
 
-class CFuelPlanner;
-class QWidget;
+#include "configurator/fuel/plannedflight.h"
 
-namespace fuel {
-struct PlannedFlight;
-}
+class CFuelPlanner;
 
 namespace loadsheet {
 
-// Prints the sheet of `flight` over `parent`.
-void exportPlannedFlight(QWidget* parent, const fuel::PlannedFlight& flight);
+// Prints the sheet of `flight`, which `planner` shows.
+void exportPlannedFlight(CFuelPlanner& planner, fuel::PlannedFlight flight);
 
 // Lets `planner`'s "Export load sheet..." print the sheet.
 void attachExport(CFuelPlanner& planner);
