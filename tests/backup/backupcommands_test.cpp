@@ -3,6 +3,7 @@
 #include "configurator/cli/backupcommands.h"
 #include "configurator/session/installpaths.h"
 #include "tests/support/backupfolder.h"
+#include "tests/support/commandrun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +18,11 @@ namespace {
 using testing_support::readFile;
 using testing_support::writeFile;
 
-struct CommandRun {
-    int status;
-    QString out;
-    QString err;
-};
-
-using Command = int (*)(const QStringList&, QTextStream&, QTextStream&);
+using testing_support::Command;
+using testing_support::CommandRun;
 
 CommandRun run(Command command, const QStringList& args) {
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = command(args, out, err);
-    out.flush();
-    err.flush();
-    return result;
+    return testing_support::runCommand(command, args);
 }
 
 class BackupCommands : public testing::Test {

@@ -2,6 +2,7 @@
 #include "configurator/cli/loadsheetcommand.h"
 #include "configurator/cli/payloadcommand.h"
 #include "configurator/session/installpaths.h"
+#include "tests/support/commandrun.h"
 #include "tests/support/tempdir.h"
 
 #include <QStringList>
@@ -13,10 +14,7 @@ namespace {
 using testing_support::TempDir;
 using testing_support::writeFile;
 
-struct CommandRun {
-    int status;
-    QString out, err;
-};
+using testing_support::CommandRun;
 
 enum Command { Payload = 1, Fuel = 2, LoadSheet = 4 };
 
@@ -43,15 +41,10 @@ protected:
                  << QStringLiteral("--pdf")
                  << QString::fromStdString((dir.path() / "sheet.pdf").string());
         args << extra;
-        CommandRun result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = command == Payload ? runPayloadCommand(args, out, err)
-                        : command == Fuel  ? runFuelCommand(args, out, err)
-                                           : runLoadSheetCommand(args, out, err);
-        out.flush();
-        err.flush();
-        return result;
+        return testing_support::runCommand(command == Payload ? runPayloadCommand
+                                           : command == Fuel  ? runFuelCommand
+                                                              : runLoadSheetCommand,
+                                           args);
     }
 
     TempDir dir;

@@ -7,6 +7,7 @@
 #include "configurator/cli/prefscommand.h"
 #include "configurator/session/installpaths.h"
 #include "tests/support/backupfolder.h"
+#include "tests/support/commandrun.h"
 
 #include <QDir>
 #include <QTextStream>
@@ -14,21 +15,11 @@
 
 namespace {
 
-using Command = int (*)(const QStringList&, QTextStream&, QTextStream&);
-
-struct CommandRun {
-    int status;
-    QString out, err;
-};
+using testing_support::Command;
+using testing_support::CommandRun;
 
 CommandRun run(Command command, const QStringList& args) {
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = command(args, out, err);
-    out.flush();
-    err.flush();
-    return result;
+    return testing_support::runCommand(command, args);
 }
 
 // A mistyped --fs-root: the commands that read the folder say so instead of

@@ -1,5 +1,6 @@
 #include "configurator/cli/fuelcommand.h"
 #include "configurator/session/installpaths.h"
+#include "tests/support/commandrun.h"
 #include "tests/support/tempdir.h"
 
 #include <QJsonDocument>
@@ -13,19 +14,11 @@
 
 namespace {
 
-struct CommandRun {
-    int status;
-    QString out, err;
-};
+using testing_support::CommandRun;
 
 CommandRun run(const char* line) {
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.status = runFuelCommand(QString::fromLatin1(line).split(QLatin1Char(' ')), out, err);
-    out.flush();
-    err.flush();
-    return result;
+    return testing_support::runCommand(runFuelCommand,
+                                       QString::fromLatin1(line).split(QLatin1Char(' ')));
 }
 
 // The command reads the aircraft's file in a simulator folder; this one has

@@ -4,6 +4,7 @@
 #include "common/platform/hostpath.h"
 #include "configurator/session/installpaths.h"
 #include "tests/support/backupfolder.h"
+#include "tests/support/commandrun.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,7 @@ using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
-struct CommandRun {
-    int status;
-    QString out;
-    QString err;
-};
+using testing_support::CommandRun;
 
 class PayloadCommandTest : public ::testing::Test {
 protected:
@@ -35,13 +32,7 @@ protected:
         return dir.path() / "Aircraft" / "Korvanta TEV A346RR" / "Aircraft.cfg";
     }
     CommandRun run(const QStringList& args) {
-        CommandRun result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runPayloadCommand(args, out, err);
-        out.flush();
-        err.flush();
-        return result;
+        return testing_support::runCommand(runPayloadCommand, args);
     }
     TempDir dir;
 };

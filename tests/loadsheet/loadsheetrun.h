@@ -4,6 +4,7 @@
 
 #include "configurator/cli/loadsheetcommand.h"
 #include "configurator/session/installpaths.h"
+#include "tests/support/commandrun.h"
 #include "tests/support/tempdir.h"
 
 #include <QGuiApplication>
@@ -13,10 +14,7 @@
 
 namespace loadsheet_test {
 
-struct CommandRun {
-    int status = 0;
-    QString out, err;
-};
+using testing_support::CommandRun;
 
 class LoadSheetCommandTest : public ::testing::Test {
 protected:
@@ -33,14 +31,8 @@ protected:
     }
     QString pdf() const { return QString::fromStdString((dir.path() / "sheet.pdf").string()); }
 
-    CommandRun run(QStringList args) {
-        CommandRun result;
-        QTextStream out(&result.out);
-        QTextStream err(&result.err);
-        result.status = runLoadSheetCommand(args, out, err);
-        out.flush();
-        err.flush();
-        return result;
+    CommandRun run(const QStringList& args) {
+        return testing_support::runCommand(runLoadSheetCommand, args);
     }
     QStringList flight(const QString& pdfFile) const {
         return {QStringLiteral("--aircraft"), QStringLiteral("A330-200"),
