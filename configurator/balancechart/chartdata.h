@@ -1,0 +1,28 @@
+#pragma once
+// What the balance chart shows: plain figures, no drawing. Weights in the
+// unit the flight is planned in ("kg" or "lb"), centres of gravity in % MAC.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace balancechart {
+
+struct ChartPoint {
+    double weight = 0;
+    double cgMac = 0;
+};
+
+struct ChartData {
+    QString unit;                                         // "kg" or "lb"
+    std::optional<ChartPoint> zeroFuel, takeoff, landing; // "ZFW", "TOW", "LW"
+    // The CG as the fuel burns: from take-off through landing down to zero fuel.
+    std::vector<ChartPoint> fuelLine;
+    std::optional<double> maxZeroFuel, maxLanding, maxTakeoff; // "MZFW", "MLW", "MTOW"
+    // A closed polygon: the certified CG envelope. Empty: none drawn.
+    std::vector<ChartPoint> envelope;
+    // Why the points are missing; shown across the plot when not empty.
+    QString unavailable;
+};
+
+} // namespace balancechart

@@ -1,0 +1,60 @@
+#include "configurator/balancechart/balancechartview.h"
+#include "configurator/balancechart/balancechartwindow.h"
+#include "tests/balancechart/chartimage.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace chart_testing;
+using balancechart::BalanceChartView;
+using balancechart::BalanceChartWindow;
+using balancechart::Mark;
+
+TEST(BalanceChartWindow, ShowsTheChartAtTheSizeOfTheWindow) {
+    BalanceChartWindow window(QStringLiteral("Balance Chart A330-200"), sampleFlight());
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.objectName(), QStringLiteral("balanceChartWindow"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Balance Chart A330-200"));
+    auto* chart = window.findChild<BalanceChartView*>(QStringLiteral("balanceChart"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_GE(chart->minimumWidth(), 480);
+    EXPECT_GE(chart->minimumHeight(), 360);
+
+    const QImage shown = chart->grab().toImage();
+    EXPECT_GT(blobOf(shown, balancechart::markColor(Mark::Takeoff)).pixels, 20);
+
+    const QSize before = chart->size();
+    window.resize(window.size() + QSize(300, 200));
+    QApplication::processEvents();
+    EXPECT_EQ(chart->size(), before + QSize(300, 200));
+
+    ChartData none;
+    none.unavailable = QStringLiteral("No CG");
+    window.setData(none);
+    EXPECT_EQ(blobOf(chart->grab().toImage(), balancechart::markColor(Mark::Takeoff)).pixels, 0);
+}
+
+TEST(BalanceChartWindow, EscapeAndCloseButtonCloseIt) {
+    BalanceChartWindow escaped(QStringLiteral("Balance Chart"), sampleFlight());
+    escaped.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&escaped, &escape);
+    EXPECT_FALSE(escaped.isVisible());
+
+    BalanceChartWindow window(QStringLiteral("Balance Chart"), sampleFlight());
+    window.show();
+    auto* buttons = window.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
