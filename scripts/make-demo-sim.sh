@@ -20,14 +20,37 @@ mkdir -p "$dir/Korvanta/Volaro" "$dir/Aircraft"
 a330_wing="3892.0 197.8 35.0 31.5"
 a346_wing="4730.0 208.2 40.5 31.1"
 
+# Tanks of each type: longitudinal position (feet forward of the datum) and
+# capacity (US gallons; the planner's kilograms at 6.7 lb a gallon, the
+# simulator's jet fuel) of the inner (Main), outer (Aux), centre (Center1)
+# and trim (Center2, in the tailplane) tanks, as
+# "MAIN_POS MAIN_GAL AUX_POS AUX_GAL CENTER_POS CENTER_GAL TRIM_POS TRIM_GAL";
+# a centre capacity of 0: no centre tank. The wing tanks lie near the empty
+# weight's centre of gravity, the outer ones behind it on the swept wing.
+a332_fuel="7.0 11116.4 -9.0 965.7 14.0 11001.2 -88.0 1649.2"
+a333_fuel="6.5 11046.3 -9.5 975.6 0 0 -96.0 1618.2"
+a343_fuel="6.5 11322.7 -9.5 965.7 13.5 11228.6 -96.0 1649.2"
+a346_fuel="6.0 9199.7 -6.0 6484.4 14.0 14548.9 -118.0 2213.1"
+
 # aircraft FOLDER TITLE TYPE VARIATION ENGINE_TYPE EMPTY_LB MAX_GROSS_LB EMPTY_CG PAX_B PAX_E FWD_LB AFT_LB
-#          CREW_POS "WING" APEX_LON
+#          CREW_POS "WING" APEX_LON "FUEL"
 aircraft() {
   local folder="$1" title="$2" type="$3" variation="$4" engines="$5" empty="$6" gross="$7"
   local cg="$8" business="$9" economy="${10}" forward="${11}" aft="${12}" crew="${13}"
   local area span root sweep
   read -r area span root sweep <<<"${14}"
   local apex="${15}"
+  local main main_gal aux aux_gal center center_gal trim trim_gal
+  read -r main main_gal aux aux_gal center center_gal trim trim_gal <<<"${16}"
+  local tanks
+  tanks="LeftMain=$main, -25.0, 0.0, $main_gal, 0.0
+RightMain=$main, 25.0, 0.0, $main_gal, 0.0
+LeftAux=$aux, -70.0, 1.0, $aux_gal, 0.0
+RightAux=$aux, 70.0, 1.0, $aux_gal, 0.0"
+  [ "$center_gal" != 0 ] && tanks="$tanks
+Center1=$center, 0.0, 0.0, $center_gal, 0.0"
+  tanks="$tanks
+Center2=$trim, 0.0, 8.0, $trim_gal, 0.0"
   local out="$dir/Aircraft/$folder"
   mkdir -p "$out/model" "$out/panel" "$out/sound" "$out/texture"
   # Windows line ends, as the simulator's own files have.
@@ -114,9 +137,8 @@ Transponder.1=1
 Marker.1=1
 
 [fuel]
-Center1=9.0, 0.0, 0.0, 11000.0, 0.0
-LeftMain=-1.0, -30.0, 0.0, 11300.0, 0.0
-RightMain=-1.0, 30.0, 0.0, 11300.0, 0.0
+; longitudinal, lateral, vertical (feet), capacity, unusable (US gallons)
+$tanks
 fuel_type=2
 number_of_tank_selectors=1
 electric_pump=1
@@ -128,11 +150,11 @@ induced_drag_scalar=1.0
 CFG
 }
 
-aircraft "Korvanta TEV A332GE"  "Korvanta A330-200 GE"  A330-200 "GE engines"  GE  264875 507000 8.0 3968 26950 20789 16799 94.0 "$a330_wing" 38.0
-aircraft "Korvanta TEV A332RR"  "Korvanta A330-200 RR"  A330-200 "RR engines"  RR  264875 507000 8.0 3968 26950 20789 16799 94.0 "$a330_wing" 38.0
-aircraft "Korvanta TEV A333GE"  "Korvanta A330-300 GE"  A330-300 "GE engines"  GE  267000 507000 7.5 0 0 0 0 104.0 "$a330_wing" 37.5
-aircraft "Korvanta TEV A333RR"  "Korvanta A330-300 RR"  A330-300 "RR engines"  RR  267000 507000 7.5 0 0 0 0 104.0 "$a330_wing" 37.5
-aircraft "Korvanta TEV A343CFM" "Korvanta A340-300 CFM" A340-300 "CFM engines" CFM 286150 608000 7.5 4960 40000 25200 20393 104.0 "$a330_wing" 37.5
-aircraft "Korvanta TEV A346RR"  "Korvanta A340-600 RR"  A340-600 "RR engines"  RR  390220 837756 7.0 5952 55000 30000 20000 124.0 "$a346_wing" 39.0
+aircraft "Korvanta TEV A332GE"  "Korvanta A330-200 GE"  A330-200 "GE engines"  GE  264875 507000 8.0 3968 26950 20789 16799 94.0 "$a330_wing" 38.0 "$a332_fuel"
+aircraft "Korvanta TEV A332RR"  "Korvanta A330-200 RR"  A330-200 "RR engines"  RR  264875 507000 8.0 3968 26950 20789 16799 94.0 "$a330_wing" 38.0 "$a332_fuel"
+aircraft "Korvanta TEV A333GE"  "Korvanta A330-300 GE"  A330-300 "GE engines"  GE  267000 507000 7.5 0 0 0 0 104.0 "$a330_wing" 37.5 "$a333_fuel"
+aircraft "Korvanta TEV A333RR"  "Korvanta A330-300 RR"  A330-300 "RR engines"  RR  267000 507000 7.5 0 0 0 0 104.0 "$a330_wing" 37.5 "$a333_fuel"
+aircraft "Korvanta TEV A343CFM" "Korvanta A340-300 CFM" A340-300 "CFM engines" CFM 286150 608000 7.5 4960 40000 25200 20393 104.0 "$a330_wing" 37.5 "$a343_fuel"
+aircraft "Korvanta TEV A346RR"  "Korvanta A340-600 RR"  A340-600 "RR engines"  RR  390220 837756 7.0 5952 55000 30000 20000 124.0 "$a346_wing" 39.0 "$a346_fuel"
 
 echo "$dir"

@@ -12,26 +12,42 @@ const std::array<AircraftType, kAircraftCount> kAircraftTypes = {{
      // reference empty (lb), climb and descent weight offsets (kg), FuelFactor, CruiseFactor
      267000.0f, 52595, 35044, 0.5618f, 3.9714f, FuelTables::A330,
      // tanks (kg): inner, outer (each wing), center, trim
-     33784, 2935, 33434, 5012},
+     33784, 2935, 33434, 5012,
+     // maximum zero fuel and landing weights (kg), 0 where no public source
+     // was found (see below the table)
+     0, 0},
     {kA330_300, "A330-300", "A333", "CA333LoadManager",
      {{{"GE", "Korvanta TEV A333GE"}, {"RR", "Korvanta TEV A333RR"}}},
      2, "Twin-engine, stretched cabin", 104,
      30, 305, 267000, 22860, 18500,
      267000.0f, 52595, 35044, 0.494f, 3.7f, FuelTables::A330,
-     33571, 2965, 0, 4918},
+     33571, 2965, 0, 4918,
+     // Weight variant WV020 (MTOW 230 t, the nearest to the demo file's
+     // max_gross_weight of 507000 lb, 229975 kg): MZFW 173 t, MLW 185 t.
+     // Airbus, "ATA03 - Available A330 Family Weight Variants", May 2024,
+     // pp. 3-4, and "A330 Aircraft Characteristics - Airport and Maintenance
+     // Planning", section 2-1-1, as tabulated in the public repository
+     // LevyHsu/MSFS-A330-343-RR-WV081 (research/wv081-vs-stock/
+     // a330-300-weight-variants.csv: "WV020,230,185,173,230.9").
+     173000, 185000},
     {kA340_300, "A340-300", "A343", "A343LoadManager",
      {{{"CFM", "Korvanta TEV A343CFM"}, {nullptr, nullptr}}},
      4, "Four-engine, long range", 104,
      30, 305, 286150, 22860, 18500,
      286150.0f, 49524, 5610, 1.066583f, 0.99763f, FuelTables::A340_300,
-     34411, 2935, 34125, 5012},
+     34411, 2935, 34125, 5012,
+     0, 0},
     {kA340_600, "A340-600", "A346", "CA346LoadManager",
      {{{"RR", "Korvanta TEV A346RR"}, {nullptr, nullptr}}},
      4, "Four-engine, ultra long range", 118,
      36, 383, 390220, 22860, 18500,
      390220.0f, 70200, 242157, 0.73f, 1.80667f, FuelTables::A340_600,
-     27959, 19707, 44216, 6726},
+     27959, 19707, 44216, 6726,
+     0, 0},
 }};
+// The A330-200, A340-300 and A340-600 have no limits here: the public copies
+// of the manufacturer's airport planning documents and type certificate data
+// sheets at hand showed their covers only, not the weight variant tables.
 // clang-format on
 
 const AircraftType* aircraftOfCode(std::int32_t code) {

@@ -59,6 +59,11 @@ struct AircraftType {
     std::int32_t outerCapacity;
     std::int32_t centerCapacity;
     std::int32_t trimCapacity;
+
+    // Structural limits in kg; 0 where no public source was found (no check).
+    // The maximum take-off weight is the aircraft file's max_gross_weight.
+    std::int32_t maxZeroFuelKg;
+    std::int32_t maxLandingKg;
 };
 
 extern const std::array<AircraftType, kAircraftCount> kAircraftTypes;

@@ -4,11 +4,14 @@
 #include "configurator/cli/payloadoptions.h"
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/fuel/flightplanimport.h"
+#include "configurator/fuel/flightsummary.h"
 #include "configurator/fuel/fuelplan.h"
 #include "configurator/fuel/fuelunits.h"
 #include "configurator/fuel/plannedflight.h"
 #include "configurator/fuel/planvalidity.h"
 #include "configurator/fuel/takeoffweight.h"
+#include "configurator/load/balance.h"
+#include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
 
 #include <QJsonDocument>
@@ -24,9 +27,25 @@ QString tankOrMissing(const fuel::TankLoad& tank, WeightUnit unit) {
     return tank.present ? fuel::tankText(tank.amount, tank.fraction, unit) : QStringLiteral("---");
 }
 
+QString cgText(std::optional<double> cg) {
+    return cg ? QStringLiteral("%1 % MAC").arg(QString::fromStdString(balance::percentMacText(cg)))
+              : QStringLiteral("---");
+}
+
+QJsonValue jsonCg(std::optional<double> cg) {
+    const auto shown = balance::roundedToTenth(cg);
+    return shown ? QJsonValue(*shown) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue jsonWeight(std::optional<std::int32_t> weight) {
+    return weight ? QJsonValue(*weight) : QJsonValue(QJsonValue::Null);
+}
+
 void printText(const AircraftType& aircraft, const fuel::FuelPlanInput& input,
                const fuel::FuelPlan& plan, const fuel::FuelFigures& shown,
-               const fuel::FlightWeights& weights, WeightUnit unit, QTextStream& out) {
+               const fuel::FlightSummary& summary, WeightUnit unit, QTextStream& out) {
+    const fuel::FlightWeights& weights = summary.weights;
+    const fuel::FlightLimits& limits = summary.limits;
     const auto row = [&](const char* label, const QString& value) {
         out << QString::fromLatin1(label).leftJustified(16) << value << "\n";
     };
@@ -51,6 +70,24 @@ void printText(const AircraftType& aircraft, const fuel::FuelPlanInput& input,
     row("LW", kg(weights.landing));
     row("Max TOW", weights.maxTakeoff ? kg(*weights.maxTakeoff)
                                       : QStringLiteral("unknown (no aircraft.cfg to read)"));
+    const auto maximum = [&](std::optional<std::int32_t> value) {
+        return value ? kg(*value) : QStringLiteral("not known");
+    };
+    row("Max ZFW", maximum(limits.maxZeroFuel));
+    row("Max LW", maximum(limits.maxLanding));
+    if (limits.underload) {
+        row("Underload",
+            QStringLiteral("%1 (%2 limited)%3")
+                .arg(kg(*limits.underload))
+                .arg(QLatin1String(fuel::limitMark(*limits.limitedBy)))
+                .arg(*limits.underload < 0 ? QStringLiteral(": an overload") : QString()));
+    }
+    const fuel::FlightBalance& balance = summary.balance;
+    row("ZFW CG", cgText(balance.zeroFuelCg));
+    row("TOW CG", cgText(balance.takeoffCg));
+    row("LW CG", cgText(balance.landingCg));
+    if (!balance.unavailable.isEmpty())
+        out << "(no take-off and landing CG: " << balance.unavailable << ")\n";
     if (const auto invalid = fuel::invalidPlanText(input, plan))
         out << "\n" << QString(*invalid).replace(u'\n', u' ') << "\n";
     if (fuel::exceedsCapacity(tanks)) {
@@ -60,9 +97,8 @@ void printText(const AircraftType& aircraft, const fuel::FuelPlanInput& input,
                                               : fuel::toDisplayUnit(tanks.remainder, unit))
             << ' ' << symbol << " do not fit in the tanks)\n";
     }
-    if (weights.overMaximum) {
-        out << "\n" << fuel::takeoffWeightWarningText(weights, unit) << "\n";
-    }
+    if (limits.anyExceeded())
+        out << "\n" << fuel::limitsWarningText(limits, unit) << "\n";
 }
 
 // In kilograms the tank's amount is "kg"; in pounds "lb" as well, beside it.
@@ -78,9 +114,12 @@ QJsonValue jsonTank(const fuel::TankLoad& tank, WeightUnit unit) {
 }
 
 void printJson(const AircraftType& aircraft, const fuel::FuelPlan& plan,
-               const fuel::FuelFigures& shown, const fuel::FlightWeights& weights, WeightUnit unit,
-               QTextStream& out) {
+               const fuel::FuelFigures& shown, const fuel::FlightSummary& summary, WeightUnit unit,
+               bool zfwFromPayload, QTextStream& out) {
     const fuel::TankDistribution& tanks = plan.tanks;
+    const fuel::FlightWeights& weights = summary.weights;
+    const fuel::FlightLimits& limits = summary.limits;
+    const fuel::FlightBalance& balance = summary.balance;
     QJsonObject json{
         {QStringLiteral("aircraft"), QLatin1String(aircraft.designation)},
         {QStringLiteral("trip_fuel"), shown.tripFuel},
@@ -100,6 +139,22 @@ void printJson(const AircraftType& aircraft, const fuel::FuelPlan& plan,
         {QStringLiteral("max_takeoff_weight"),
          weights.maxTakeoff ? QJsonValue(*weights.maxTakeoff) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("takeoff_weight_warning"), weights.overMaximum},
+        {QStringLiteral("zero_fuel_weight"), shown.zeroFuelWeight},
+        {QStringLiteral("max_zero_fuel_weight"), jsonWeight(limits.maxZeroFuel)},
+        {QStringLiteral("max_landing_weight"), jsonWeight(limits.maxLanding)},
+        {QStringLiteral("zero_fuel_weight_warning"), limits.overZeroFuel},
+        {QStringLiteral("landing_weight_warning"), limits.overLanding},
+        {QStringLiteral("underload"), jsonWeight(limits.underload)},
+        {QStringLiteral("limited_by"),
+         limits.limitedBy ? QJsonValue(QLatin1String(fuel::limitKey(*limits.limitedBy)))
+                          : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("zfw_cg_mac"), jsonCg(balance.zeroFuelCg)},
+        {QStringLiteral("takeoff_cg_mac"), jsonCg(balance.takeoffCg)},
+        {QStringLiteral("landing_cg_mac"), jsonCg(balance.landingCg)},
+        {QStringLiteral("cg_unavailable"), balance.unavailable.isEmpty()
+                                               ? QJsonValue(QJsonValue::Null)
+                                               : QJsonValue(balance.unavailable)},
+        {QStringLiteral("zfw_from_payload"), zfwFromPayload},
     };
     // Only in pounds, so a plan in kilograms reads as it always has.
     if (unit == WeightUnit::Pounds)
@@ -182,17 +237,33 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         payload.aircraft = imported->aircraft;
     }
     const WeightUnit unit = payload.unit;
-    const fuel::FuelPlanInput input =
+    fuel::FuelPlanInput input =
         cli_options::flightInput(flight, imported ? &*imported : nullptr, unit);
+    if (const auto missing = cli_options::missingMandatoryFigures(input, false)) {
+        err << *missing << "\n";
+        return cli::kExitBadArguments;
+    }
+    // The maximum take-off weight and the payload are read from the aircraft's file.
+    if (const auto status = refuseMissingSimulatorFolder(syntax, err))
+        return *status;
+    const AircraftType& aircraft = *payload.aircraft;
+    // The payload saved in the file, for the centres of gravity, and for the
+    // zero fuel weight when none is given.
+    CLoadManager model(aircraft);
+    const bool installed = model.isInstalled();
+    if (installed) {
+        model.load();
+        model.setUnit(unit);
+        model.refresh();
+    }
+    const bool zfwFromPayload = input.zeroFuelWeight <= 0 && installed;
+    if (zfwFromPayload)
+        input.zeroFuelWeight = model.lastZfw();
     if (const auto missing = cli_options::missingMandatoryFigures(input, true)) {
         err << *missing << "\n";
         return cli::kExitBadArguments;
     }
-    // The maximum take-off weight is read from the aircraft's file.
-    if (const auto status = refuseMissingSimulatorFolder(syntax, err))
-        return *status;
 
-    const AircraftType& aircraft = *payload.aircraft;
     const fuel::FuelPlan plan = fuel::PlanFuel(aircraft, input);
     // The weights as typed in the unit, the planner's way, so they add up
     // with the figures beside them.
@@ -201,7 +272,9 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
             ? fuel::FuelFigures{input.zeroFuelWeight, input.taxiFuel,  plan.tripFuel,
                                 plan.routeReserve,    input.finalFuel, plan.blockFuel}
             : fuel::shownFigures(input, plan, unit);
-    if (flight.zfw)
+    if (zfwFromPayload)
+        shown.zeroFuelWeight = model.figures().zfw;
+    else if (flight.zfw)
         shown.zeroFuelWeight = *flight.zfw;
     else if (imported)
         shown.zeroFuelWeight = imported->zeroFuelWeight.inUnit(unit);
@@ -212,13 +285,18 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (flight.finalFuel)
         shown.finalFuel = *flight.finalFuel;
     // Checked against the installed aircraft when its file can be read.
-    const fuel::FlightWeights weights = fuel::flightWeights(
-        shown.zeroFuelWeight, shown.taxiFuel, plan, unit, fuel::maxGrossWeightLb(aircraft.code));
+    const fuel::FlightSummary summary =
+        fuel::summarizeFlight(aircraft, input, plan, shown, unit,
+                              fuel::maxGrossWeightLb(aircraft.code), installed ? &model : nullptr);
     const bool json = line.isSet("json");
-    if (json)
-        printJson(aircraft, plan, shown, weights, unit, out);
-    else
-        printText(aircraft, input, plan, shown, weights, unit, out);
+    if (json) {
+        printJson(aircraft, plan, shown, summary, unit, zfwFromPayload, out);
+    } else {
+        if (zfwFromPayload)
+            out << "Zero fuel weight " << shown.zeroFuelWeight << ' ' << unitSymbol(unit)
+                << ", from the payload saved in aircraft.cfg\n";
+        printText(aircraft, input, plan, shown, summary, unit, out);
+    }
     // Shown all the same, as the planner shows it, but no plan to fly; the
     // text output has said why already.
     if (const auto invalid = fuel::invalidPlanText(input, plan)) {

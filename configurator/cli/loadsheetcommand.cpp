@@ -126,7 +126,7 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     shown.zeroFuelWeight = model.figures().zfw;
     const loadsheet::Sheet sheet = loadsheet::composeSheet(
         {model, input, shown, fuel::maxGrossWeightLb(payload.aircraft->code),
-         QDateTime::currentDateTimeUtc()});
+         QDateTime::currentDateTimeUtc(), imported ? imported->identity : fuel::FlightIdentity{}});
 
     if (const QString problem = loadsheet::writePdf(sheet, pdf); !problem.isEmpty())
         return cli::failure(syntax, QStringLiteral("could not write %1: %2").arg(pdf, problem),

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QStringList>
+#include <QTimeZone>
 #include <QXmlStreamReader>
 #include <cmath>
 
@@ -30,10 +31,28 @@ constexpr Element kTaxi{"fuel/taxi", "taxi fuel"};
 constexpr Element kIcaoCode{"aircraft/icaocode", "aircraft type"};
 constexpr Element kBaseType{"aircraft/base_type", "aircraft type"};
 constexpr Element kName{"aircraft/name", "aircraft name"};
+// For the load sheet's header only; a plan without them is still a plan.
+constexpr Element kAirline{"general/icao_airline", "airline"};
+constexpr Element kFlightNumber{"general/flight_number", "flight number"};
+constexpr Element kOrigin{"origin/icao_code", "origin"};
+constexpr Element kDestination{"destination/icao_code", "destination"};
+constexpr Element kDeparture{"times/sched_out", "scheduled departure"};
 
 constexpr const Element* kElements[] = {&kUnits,     &kAirDistance, &kRouteDistance, &kAltitude,
                                         &kCostIndex, &kZfw,         &kTaxi,          &kIcaoCode,
-                                        &kBaseType,  &kName};
+                                        &kBaseType,  &kName,        &kAirline,       &kFlightNumber,
+                                        &kOrigin,    &kDestination, &kDeparture};
+
+// Letters and digits only, upper case, at most `length` of them: what a
+// header prints of a code, whatever the file holds.
+QString code(const QString& text, int length) {
+    QString kept;
+    for (const QChar c : text.trimmed()) {
+        if (c.unicode() < 128 && c.isLetterOrNumber() && kept.size() < length)
+            kept += c.toUpper();
+    }
+    return kept;
+}
 
 QString tag(const Element& element) {
     QString text;
@@ -228,6 +247,17 @@ FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen) {
         error = QStringLiteral("its %1 of %2 lb is below 1 kg")
                     .arg(named(kZfw))
                     .arg(flight.zeroFuelWeight.asWritten);
+    FlightIdentity& identity = flight.identity;
+    const QString number = code(plan.text(kFlightNumber), 6);
+    if (!number.isEmpty())
+        identity.flightNumber = code(plan.text(kAirline), 4) + number;
+    identity.origin = code(plan.text(kOrigin), 4);
+    identity.destination = code(plan.text(kDestination), 4);
+    bool isNumber = false;
+    const qint64 departure = plan.text(kDeparture).trimmed().toLongLong(&isNumber);
+    // Seconds since 1970 (UTC); anything before 1990 or after 2200 is no schedule.
+    if (isNumber && departure > 631152000 && departure < 7258118400)
+        identity.departure = QDateTime::fromSecsSinceEpoch(departure, QTimeZone::utc());
     if (error.isEmpty())
         result.flight = flight;
     return result;

@@ -6,6 +6,7 @@
 #include "configurator/aircraft/weightunit.h"
 #include "configurator/fuel/fueltables.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -26,6 +27,14 @@ struct PlanWeight {
     std::int32_t inUnit(WeightUnit unit) const;
 };
 
+// Which flight a plan is for, as a load sheet's header names it; empty
+// (invalid) where the plan does not say.
+struct FlightIdentity {
+    QString flightNumber;        // airline code and number, "VOL123"
+    QString origin, destination; // ICAO codes
+    QDateTime departure;         // scheduled off-block time, UTC
+};
+
 struct ImportedFlight {
     const AircraftType* aircraft = nullptr; // the type the plan is for
     std::int32_t distance = 0;              // NM: air distance, else route distance
@@ -33,6 +42,7 @@ struct ImportedFlight {
     std::int32_t costIndex = 0;
     PlanWeight zeroFuelWeight; // the estimated one
     PlanWeight taxiFuel;
+    FlightIdentity identity;
 };
 
 struct FlightPlanImport {

@@ -3,9 +3,13 @@
 #include "common/ui/coloredit.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
+#include "configurator/balancechart/balancechartwindow.h"
+#include "configurator/fuel/flightchart.h"
 #include "configurator/fuel/flightplanimport.h"
 #include "configurator/fuel/fueldefaults.h"
 #include "configurator/fuel/takeoffweight.h"
+#include "configurator/load/balance.h"
+#include "configurator/load/loadmanager.h"
 #include "configurator/res/fuelplannerart.h"
 #include "configurator/res/shellart.h"
 #include "configurator/session/sessionstate.h"
@@ -18,6 +22,7 @@
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -86,12 +91,26 @@ constexpr ui::Control kControls[] = {
     {CFuelPlanner::kLandingWeight, Kind::Edit, "", 245, 268, 56, 13, ui::Centered | ui::ReadOnly},
     {CFuelPlanner::kLandingUnit, Kind::Text, "kg", 245, 282, 56, 10, ui::Centered},
 
-    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 299, 62, 14},
-    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 73, 299, 80, 14},
-    {2, Kind::PushButton, "Close", 257, 299, 50, 14},
+    // The balance of the flight, after Validate.
+    {ui::kNoId, Kind::GroupBox, "Weight and Balance", 7, 297, 300, 48},
+    {ui::kNoId, Kind::Text, "ZFW CG", 13, 311, 30, 10},
+    {CFuelPlanner::kZfwCg, Kind::Edit, "", 43, 309, 34, 12, ui::Centered | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "TOW CG", 83, 311, 30, 10},
+    {CFuelPlanner::kTakeoffCg, Kind::Edit, "", 113, 309, 34, 12, ui::Centered | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "LW CG", 153, 311, 26, 10},
+    {CFuelPlanner::kLandingCg, Kind::Edit, "", 179, 309, 34, 12, ui::Centered | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "Underload", 219, 311, 36, 10},
+    {CFuelPlanner::kUnderload, Kind::Edit, "", 255, 309, 46, 12, ui::Centered | ui::ReadOnly},
+    {CFuelPlanner::kBalanceNote, Kind::Text, "% MAC", 13, 325, 200, 18},
+    {CFuelPlanner::kUnderloadLimit, Kind::Text, "kg", 219, 325, 82, 10, ui::Right},
+
+    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 350, 62, 14},
+    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 73, 350, 80, 14},
+    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 157, 350, 68, 14},
+    {2, Kind::PushButton, "Close", 257, 350, 50, 14},
 };
 
-constexpr ui::DialogTemplate kTemplate{"Fuel Planner", 314, 320, kControls};
+constexpr ui::DialogTemplate kTemplate{"Fuel Planner", 314, 371, kControls};
 
 constexpr int kInputFields[] = {
     CFuelPlanner::kDistance,       CFuelPlanner::kAltitude, CFuelPlanner::kCostIndex,
@@ -104,11 +123,12 @@ constexpr int kWeightInputs[] = {CFuelPlanner::kZeroFuelWeight, CFuelPlanner::kT
                                  CFuelPlanner::kFinalFuel};
 
 // What Validate writes; cleared when a figure changes.
-constexpr int kResultFields[] = {CFuelPlanner::kTripFuel,      CFuelPlanner::kBlockFuel,
-                                 CFuelPlanner::kOuterLeft,     CFuelPlanner::kInnerLeft,
-                                 CFuelPlanner::kCenter,        CFuelPlanner::kInnerRight,
-                                 CFuelPlanner::kOuterRight,    CFuelPlanner::kTrim,
-                                 CFuelPlanner::kTakeoffWeight, CFuelPlanner::kLandingWeight};
+constexpr int kResultFields[] = {
+    CFuelPlanner::kTripFuel,      CFuelPlanner::kBlockFuel, CFuelPlanner::kOuterLeft,
+    CFuelPlanner::kInnerLeft,     CFuelPlanner::kCenter,    CFuelPlanner::kInnerRight,
+    CFuelPlanner::kOuterRight,    CFuelPlanner::kTrim,      CFuelPlanner::kTakeoffWeight,
+    CFuelPlanner::kLandingWeight, CFuelPlanner::kZfwCg,     CFuelPlanner::kTakeoffCg,
+    CFuelPlanner::kLandingCg,     CFuelPlanner::kUnderload};
 
 // The take-off weight while it is above the maximum.
 const QColor kOverMaximumBackground{255, 190, 190};
@@ -160,7 +180,8 @@ CFuelPlanner::CFuelPlanner(QWidget* parent)
         connect(input, &QLineEdit::textChanged, this, [this, id] { fieldEdited(id); });
     }
     // Results, not inputs: the keyboard skips them and they look read-only.
-    for (int id : {kTripFuel, kTakeoffWeight, kLandingWeight}) {
+    for (int id :
+         {kTripFuel, kTakeoffWeight, kLandingWeight, kZfwCg, kTakeoffCg, kLandingCg, kUnderload}) {
         field(id)->setFocusPolicy(Qt::NoFocus);
         paintField(field(id), palette().color(QPalette::Window),
                    palette().color(QPalette::WindowText));
@@ -211,6 +232,9 @@ void CFuelPlanner::onCommand(int id) {
     case kExportLoadSheet:
         exportLoadSheet();
         break;
+    case kBalanceChart:
+        showBalanceChart();
+        break;
     default:
         ui::TemplateDialog::onCommand(id);
         break;
@@ -260,7 +284,11 @@ void CFuelPlanner::clearResults() {
         setFieldText(id, QString());
     paintField(field(kTakeoffWeight), palette().color(QPalette::Window),
                palette().color(QPalette::WindowText));
+    control<QLabel>(kBalanceNote)->setText(QStringLiteral("% MAC"));
+    control<QLabel>(kUnderloadLimit)->setText(QLatin1String(unitSymbol(unit_)));
     resultsShown_ = false;
+    if (chartWindow_)
+        chartWindow_->close(); // its chart was of the plan cleared
 }
 
 bool CFuelPlanner::validate() {
@@ -286,8 +314,6 @@ bool CFuelPlanner::validate() {
     plan_ = fuel::PlanFuel(*aircraft_, input_);
     maxGrossLb_ = fuel::maxGrossWeightLb(aircraft_->code);
     showResults();
-    const fuel::FlightWeights weights = fuel::flightWeights(
-        readField(kZeroFuelWeight), readField(kTaxiFuel), plan_, unit_, maxGrossLb_);
     // The figures stay as computed; the user must not take them for a plan.
     if (plan_.tooShortForAltitude) {
         ui::showMessage(this, fuel::tooShortForAltitudeText(input_, plan_),
@@ -303,11 +329,83 @@ bool CFuelPlanner::validate() {
                 .arg(QLatin1String(unitSymbol(unit_))),
             QStringLiteral("Fuel Capacity Warning"), ui::MessageIcon::Information);
     }
-    if (weights.overMaximum) {
-        ui::showMessage(this, fuel::takeoffWeightWarningText(weights, unit_),
+    // Every maximum exceeded, in one box.
+    if (summary_.limits.anyExceeded()) {
+        ui::showMessage(this, fuel::limitsWarningText(summary_.limits, unit_),
                         QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
     }
     return true;
+}
+
+// The weights, limits and centres of gravity of the plan shown, with the
+// payload saved in the aircraft's file.
+void CFuelPlanner::summarize() {
+    fuel::FuelFigures shown = fuel::shownFigures(input_, plan_, unit_);
+    shown.zeroFuelWeight = readField(kZeroFuelWeight);
+    shown.taxiFuel = readField(kTaxiFuel);
+    std::unique_ptr<CLoadManager> payload;
+    if (aircraft_) {
+        payload = std::make_unique<CLoadManager>(*aircraft_);
+        if (payload->isInstalled()) {
+            payload->load();
+            payload->setUnit(unit_);
+            payload->refresh();
+        } else {
+            payload.reset();
+        }
+    }
+    if (aircraft_)
+        summary_ = fuel::summarizeFlight(*aircraft_, input_, plan_, shown, unit_, maxGrossLb_,
+                                         payload.get());
+}
+
+void CFuelPlanner::showBalance() {
+    const fuel::FlightBalance& balance = summary_.balance;
+    const auto cg = [](std::optional<double> value) {
+        return QString::fromStdString(balance::percentMacText(value));
+    };
+    setFieldText(kZfwCg, cg(balance.zeroFuelCg));
+    setFieldText(kTakeoffCg, cg(balance.takeoffCg));
+    setFieldText(kLandingCg, cg(balance.landingCg));
+    control<QLabel>(kBalanceNote)
+        ->setText(balance.unavailable.isEmpty()
+                      ? QStringLiteral("% MAC")
+                      : QStringLiteral("% MAC; no take-off and landing CG:\n%1")
+                            .arg(balance.unavailable));
+    const fuel::FlightLimits& limits = summary_.limits;
+    const QString symbol = QLatin1String(unitSymbol(unit_));
+    setFieldText(kUnderload,
+                 limits.underload ? QString::number(*limits.underload) : QStringLiteral("---"));
+    QString limit = symbol;
+    if (limits.underload && *limits.underload < 0)
+        limit = QStringLiteral("%1, an overload").arg(symbol);
+    else if (limits.limitedBy)
+        limit = QStringLiteral("%1, limited by %2")
+                    .arg(symbol, QLatin1String(fuel::limitMark(*limits.limitedBy)));
+    control<QLabel>(kUnderloadLimit)->setText(limit);
+    if (chartWindow_)
+        chartWindow_->setData(fuel::flightChart(summary_, unit_));
+}
+
+// The chart of the plan shown, validated first when the figures changed.
+void CFuelPlanner::showBalanceChart() {
+    if (!resultsShown_ && !validate())
+        return;
+    if (!aircraft_)
+        return;
+    const balancechart::ChartData data = fuel::flightChart(summary_, unit_);
+    if (!chartWindow_) {
+        chartWindow_ = new balancechart::BalanceChartWindow(
+            QStringLiteral("Balance Chart %1").arg(QLatin1String(aircraft_->designation)), data,
+            this);
+        chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(chartWindow_, &QObject::destroyed, this, [this] { chartWindow_ = nullptr; });
+    } else {
+        chartWindow_->setData(data);
+    }
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
 }
 
 // The unit below each weight; under the take-off weight with the maximum it
@@ -345,8 +443,8 @@ void CFuelPlanner::showResults() {
     setFieldText(kTripFuel, QString::number(fuel::toDisplayUnit(plan_.tripFuel, unit_)));
     setFieldText(kBlockFuel, QString::number(fuel::toDisplayUnit(plan_.blockFuel, unit_)));
     showTanks();
-    const fuel::FlightWeights weights = fuel::flightWeights(
-        readField(kZeroFuelWeight), readField(kTaxiFuel), plan_, unit_, maxGrossLb_);
+    summarize();
+    const fuel::FlightWeights& weights = summary_.weights;
     setFieldText(kTakeoffWeight, QString::number(weights.takeoff));
     setFieldText(kLandingWeight, QString::number(weights.landing));
     if (weights.overMaximum)
@@ -355,6 +453,7 @@ void CFuelPlanner::showResults() {
         paintField(field(kTakeoffWeight), palette().color(QPalette::Window),
                    palette().color(QPalette::WindowText));
     showWeightUnits();
+    showBalance();
     resultsShown_ = true;
 }
 
@@ -409,6 +508,7 @@ void CFuelPlanner::importFlightPlan() {
         return;
     }
     const fuel::ImportedFlight& flight = *plan.flight;
+    identity_ = flight.identity;
     setFieldText(kDistance, QString::number(flight.distance));
     setFieldText(kAltitude, QString::number(flight.altitude));
     setFieldText(kCostIndex, QString::number(flight.costIndex));
@@ -433,6 +533,7 @@ fuel::PlannedFlight CFuelPlanner::plannedFlight() const {
     flight.shown.blockFuel = readField(kBlockFuel);
     flight.maxGrossLb = maxGrossLb_;
     flight.plan = plan_;
+    flight.identity = identity_;
     return flight;
 }
 

@@ -4,6 +4,8 @@
 // kilograms or pounds. Nothing is saved; the plan lives as long as the window.
 
 #include "common/ui/dialogtemplate.h"
+#include "configurator/fuel/flightplanimport.h"
+#include "configurator/fuel/flightsummary.h"
 #include "configurator/fuel/fueldefaults.h"
 #include "configurator/fuel/fuelplan.h"
 #include "configurator/fuel/fuelunits.h"
@@ -13,6 +15,9 @@
 #include <optional>
 
 class QLineEdit;
+namespace balancechart {
+class BalanceChartWindow;
+}
 
 class CFuelPlanner : public ui::TemplateDialog {
     Q_OBJECT
@@ -50,9 +55,17 @@ public:
         kTakeoffUnit = 1042, // "kg", or the maximum with its unit
         kLandingWeight = 1043,
         kLandingUnit = 1044,
+        // Below the tanks: the balance of the flight.
+        kZfwCg = 1045,
+        kTakeoffCg = 1046,
+        kLandingCg = 1047,
+        kUnderload = 1048,
+        kUnderloadLimit = 1049, // which limit sets it, or "overload"
+        kBalanceNote = 1050,    // why there are no take-off and landing CGs
         // In the free left of the bottom row: a flight plan in, a load sheet out.
         kImportOfp = 1060,
         kExportLoadSheet = 1061,
+        kBalanceChart = 1062,
     };
 
     // Takes the aircraft from `CurrentAircraft` and the zero fuel weight from
@@ -64,6 +77,8 @@ public:
     // The results shown belong to the figures shown (Validate since the last
     // change of a figure).
     bool resultsShown() const { return resultsShown_; }
+    // Weights, limits and balance of the plan shown; valid while resultsShown().
+    const fuel::FlightSummary& summary() const { return summary_; }
     // Takes `kilograms` as the zero fuel weight and validates: the flight
     // then shown, or nothing when Validate refused it.
     std::optional<fuel::PlannedFlight> planWithZeroFuelWeight(std::int32_t kilograms);
@@ -82,6 +97,9 @@ private:
     void switchUnit(WeightUnit unit);
     void importFlightPlan();
     void exportLoadSheet();
+    void showBalanceChart();
+    void showBalance();
+    void summarize();
     void showTanks();
     void showResults();
     void clearResults();
@@ -110,4 +128,7 @@ private:
     fuel::FuelPlanInput input_ = fuel::kDefaultInput;
     fuel::FuelPlan plan_;
     std::optional<double> maxGrossLb_; // of the last Validate; nothing: no check
+    fuel::FlightSummary summary_;      // of the plan shown
+    fuel::FlightIdentity identity_;    // of the flight plan imported
+    balancechart::BalanceChartWindow* chartWindow_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "configurator/aircraft/aircrafttable.h"
 #include "configurator/aircraft/weightunit.h"
+#include "configurator/fuel/flightplanimport.h"
 #include "configurator/fuel/fuelplan.h"
 
 #include <cstdint>
@@ -29,6 +30,7 @@ struct PlannedFlight {
     FuelFigures shown;
     std::optional<double> maxGrossLb; // max_gross_weight of the aircraft file
     FuelPlan plan;                    // of `input`
+    FlightIdentity identity;          // of the flight plan imported, if any
 };
 
 } // namespace fuel

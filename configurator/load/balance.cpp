@@ -13,6 +13,7 @@ namespace {
 constexpr std::string_view kWeightAndBalance = "WEIGHT_AND_BALANCE";
 constexpr std::string_view kGeometry = "airplane_geometry";
 constexpr std::string_view kStationPrefix = "station_load.";
+constexpr std::string_view kFuel = "fuel";
 constexpr int kReadCapacity = 99;
 
 // N of "station_load.N" as the simulator writes the name ("%d", N >= 0);
@@ -53,6 +54,9 @@ std::optional<WingGeometry> readWing(std::string_view path) {
 }
 
 } // namespace
+
+const char* const kFuelTankNames[6] = {"LeftMain", "RightMain", "LeftAux",
+                                       "RightAux", "Center1",   "Center2"};
 
 std::optional<MeanChord> meanAerodynamicChord(const WingGeometry& wing) {
     if (!(wing.area > 0) || !(wing.span > 0) || !(wing.rootChord > 0) ||
@@ -95,10 +99,21 @@ BalanceFile readBalanceFile(std::string_view path) {
         file.stations[*number] =
             pounds && position ? std::optional<Mass>(Mass{*pounds, *position}) : std::nullopt;
     }
+    for (const char* name : kFuelTankNames) {
+        const std::string value =
+            profile::readString(kFuel, name, profile::kUndefined, kReadCapacity, path);
+        if (value != profile::kUndefined)
+            file.tankPositions[name] = aircraftcfg::numberAt(value, 0);
+    }
     return file;
 }
 
 std::optional<double> cgPercentMac(const BalanceFile& file, const std::map<int, Mass>& loads) {
+    return cgPercentMac(file, loads, {});
+}
+
+std::optional<double> cgPercentMac(const BalanceFile& file, const std::map<int, Mass>& loads,
+                                   const std::vector<Mass>& added) {
     if (!file.wing || !file.datum || !file.empty)
         return std::nullopt;
     const auto chord = meanAerodynamicChord(*file.wing);
@@ -119,6 +134,8 @@ std::optional<double> cgPercentMac(const BalanceFile& file, const std::map<int, 
     }
     for (const auto& [number, load] : loads)
         add(load);
+    for (const Mass& mass : added)
+        add(mass);
     if (!(weight > 0))
         return std::nullopt;
     const double cg = moment / weight + *file.datum;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace balance {
 
@@ -41,7 +42,15 @@ struct BalanceFile {
     // Every station_load.N of the section by N; empty when its weight or
     // position is not a number.
     std::map<int, std::optional<Mass>> stations;
+    // The longitudinal position of every tank of the [fuel] section the
+    // tools know (kFuelTankNames) that the file has; empty when it is not a
+    // number.
+    std::map<std::string, std::optional<double>, std::less<>> tankPositions;
 };
+
+// The [fuel] tanks of the simulator the tools fill: "LeftMain", "RightMain",
+// "LeftAux", "RightAux", "Center1", "Center2".
+extern const char* const kFuelTankNames[6];
 
 BalanceFile readBalanceFile(std::string_view path);
 
@@ -50,6 +59,9 @@ BalanceFile readBalanceFile(std::string_view path);
 // none). Nothing when a value it needs is missing, when the weights add up
 // to zero or less, or when the wing has no chord.
 std::optional<double> cgPercentMac(const BalanceFile& file, const std::map<int, Mass>& loads);
+// The same with `added` masses besides (fuel at its tanks' positions).
+std::optional<double> cgPercentMac(const BalanceFile& file, const std::map<int, Mass>& loads,
+                                   const std::vector<Mass>& added);
 
 // "27.4" with one decimal, or "---" when there is no figure.
 std::string percentMacText(std::optional<double> percent);

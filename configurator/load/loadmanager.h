@@ -105,6 +105,8 @@ public:
     // The four stations as Save writes them, by station number: weight in
     // pounds and the position Save gives them.
     std::map<int, balance::Mass> stationLoads() const;
+    // What load() read of the primary file for the centre of gravity.
+    const balance::BalanceFile& balanceFile() const { return balance_; }
 
 private:
     const AircraftType& aircraft_;

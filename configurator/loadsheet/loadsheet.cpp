@@ -1,5 +1,7 @@
 #include "configurator/loadsheet/loadsheet.h"
 
+#include "common/profile/profile.h"
+#include "configurator/fuel/flightchart.h"
 #include "configurator/fuel/fuelunits.h"
 #include "configurator/load/balance.h"
 
@@ -15,10 +17,15 @@ public:
         : unit_(flight.unit)
         , symbol_(QLatin1String(unitSymbol(flight.unit))) {}
 
-    // A payload figure, already in the unit.
+    // A figure already in the unit.
     QString shown(int value) const { return QStringLiteral("%1 %2").arg(value).arg(symbol_); }
     QString tank(const fuel::TankLoad& load, bool present) const {
         return present ? fuel::tankText(load.amount, load.fraction, unit_) : QStringLiteral("---");
+    }
+    // "MZFW 173000", or that it is not known.
+    QString limit(const char* name, std::optional<std::int32_t> maximum) const {
+        return maximum ? QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(*maximum)
+                       : QStringLiteral("%1 not known").arg(QLatin1String(name));
     }
 
     const QString& unit() const { return symbol_; }
@@ -28,60 +35,71 @@ private:
     QString symbol_;
 };
 
-} // namespace
+QString cgText(std::optional<double> cg) {
+    return cg ? QStringLiteral("%1 % MAC").arg(QString::fromStdString(balance::percentMacText(cg)))
+              : QStringLiteral("---");
+}
 
-namespace {
-
-// The flight of `payload` and of the plan computed from `input`; `shown`
-// holds the plan's weights as shown, `weights` the take-off and landing
-// weights.
-Flight flightOf(const CLoadManager& payload, const fuel::FuelPlanInput& input,
-                const fuel::FuelPlan& plan, const fuel::FuelFigures& shown,
-                const fuel::FlightWeights& weights, const QDateTime& when) {
-    Flight flight;
-    flight.aircraft = payload.aircraft().designation;
-    flight.unit = payload.unit();
-    flight.business = payload.business();
-    flight.economy = payload.economy();
-    flight.forward = payload.forward();
-    flight.aft = payload.aft();
-    flight.payload = payload.figures();
-    flight.zfwCgMac = payload.zfwCgPercentMac();
-    flight.payloadGivesOtherZfw = payload.lastZfw() != input.zeroFuelWeight;
-    flight.fuel = shown;
-    flight.plan = plan;
-    flight.reservePercent = input.reservePercent;
-    flight.type = &payload.aircraft();
-    flight.weights = weights;
-    flight.when = when;
-    return flight;
+// The registration the aircraft file gives its first livery: letters, digits
+// and dashes only, as a header prints it.
+QString registrationOf(const CLoadManager& payload) {
+    if (payload.filePaths().empty())
+        return {};
+    const std::string text =
+        profile::readString("fltsim.0", "atc_id", "", 99, payload.filePaths().front());
+    QString kept;
+    for (const char c : text) {
+        const bool keep =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+        if (keep && kept.size() < 12)
+            kept += QLatin1Char(c);
+    }
+    return kept;
 }
 
 } // namespace
 
 Sheet composeSheet(const SheetRequest& request) {
     const CLoadManager& payload = request.payload;
-    const fuel::FuelPlan plan = fuel::PlanFuel(payload.aircraft(), request.input);
-    fuel::FlightWeights weights =
-        fuel::flightWeights(request.shown.zeroFuelWeight, request.shown.taxiFuel, plan,
-                            payload.unit(), request.maxGrossLb);
-    Flight flight = flightOf(payload, request.input, plan, request.shown, weights, request.when);
+    const AircraftType& type = payload.aircraft();
+    const WeightUnit unit = payload.unit();
+    Flight flight;
+    flight.aircraft = type.designation;
+    flight.registration = registrationOf(payload);
+    flight.header = request.header;
+    flight.unit = unit;
+    flight.business = payload.business();
+    flight.economy = payload.economy();
+    flight.forward = payload.forward();
+    flight.aft = payload.aft();
+    flight.payload = payload.figures();
+    flight.payloadGivesOtherZfw = payload.lastZfw() != request.input.zeroFuelWeight;
+    flight.input = request.input;
+    flight.fuel = request.shown;
+    flight.plan = fuel::PlanFuel(type, request.input);
+    flight.type = &type;
+    flight.when = request.when;
 
     // On paper every total is the sum of the parts printed above it, in
     // either unit, and the empty weight is the file's.
     PayloadFigures& p = flight.payload;
     p.aircraftWeight =
-        payload.unit() == WeightUnit::Pounds ? payload.emptyWeightLb() : payload.emptyWeightKg();
+        unit == WeightUnit::Pounds ? payload.emptyWeightLb() : payload.emptyWeightKg();
     p.paxWeight = p.businessWeight + p.economyWeight;
     p.cargoWeight = p.forwardWeight + p.aftWeight;
     p.zfw = p.aircraftWeight + p.paxWeight + p.cargoWeight;
     fuel::FuelFigures& f = flight.fuel;
     f.zeroFuelWeight = p.zfw;
     f.blockFuel = f.tripFuel + f.routeReserve + f.finalFuel + f.taxiFuel;
+
+    fuel::FlightSummary& summary = flight.summary;
+    summary = fuel::summarizeFlight(type, request.input, flight.plan, request.shown, unit,
+                                    request.maxGrossLb, &payload);
+    fuel::FlightWeights& weights = summary.weights;
     weights.takeoff = f.zeroFuelWeight + f.blockFuel - f.taxiFuel;
     weights.landing = weights.takeoff - f.tripFuel;
     weights.overMaximum = weights.maxTakeoff && weights.takeoff > *weights.maxTakeoff;
-    flight.weights = weights;
+    summary.limits = fuel::flightLimits(type, f.zeroFuelWeight, weights, unit);
     return makeSheet(flight);
 }
 
@@ -89,67 +107,109 @@ Sheet makeSheet(const Flight& f) {
     const Builder b(f);
     Sheet sheet;
     sheet.title = QStringLiteral("Load Sheet %1").arg(QLatin1String(f.aircraft));
+    const FlightHeader& h = f.header;
+    const QString route = h.origin.isEmpty() && h.destination.isEmpty()
+                              ? QString()
+                              : QStringLiteral("%1 - %2").arg(h.origin, h.destination);
+    sheet.flight = {
+        {QStringLiteral("Flight"), h.flightNumber},
+        {QStringLiteral("From - To"), route},
+        {QStringLiteral("Date"),
+         h.departure.isValid()
+             ? h.departure.toTimeZone(QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd"))
+             : QString()},
+        {QStringLiteral("Aircraft"), QLatin1String(f.aircraft)},
+        {QStringLiteral("Registration"), f.registration},
+    };
     const QDateTime utc = f.when.toTimeZone(QTimeZone::utc());
     sheet.header
-        << QStringLiteral("Aircraft: %1").arg(QLatin1String(f.aircraft))
-        << QStringLiteral("Date: %1 UTC").arg(utc.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+        << QStringLiteral("Edition: %1 UTC").arg(utc.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
         << QStringLiteral("Weights in %1")
                .arg(f.unit == WeightUnit::Pounds ? QStringLiteral("pounds (lb)")
                                                  : QStringLiteral("kilograms (kg)"));
 
     const PayloadFigures& p = f.payload;
     sheet.sections.push_back(
-        {QStringLiteral("Passengers"),
+        {QStringLiteral("Load in Compartments"),
          {{QStringLiteral("Business Class: %1 pax").arg(f.business), b.shown(p.businessWeight)},
           {QStringLiteral("Economy Class: %1 pax").arg(f.economy), b.shown(p.economyWeight)},
-          {QStringLiteral("Pax Weight: %1 pax").arg(f.business + f.economy),
-           b.shown(p.paxWeight)}}});
-    sheet.sections.push_back(
-        {QStringLiteral("Cargo"),
-         {{QStringLiteral("Forward Cargo: %1%").arg(f.forward), b.shown(p.forwardWeight)},
+          {QStringLiteral("Pax Weight: %1 pax").arg(f.business + f.economy), b.shown(p.paxWeight)},
+          {QStringLiteral("Forward Cargo: %1%").arg(f.forward), b.shown(p.forwardWeight)},
           {QStringLiteral("Aft Cargo: %1%").arg(f.aft), b.shown(p.aftWeight)},
           {QStringLiteral("Cargo Weight"), b.shown(p.cargoWeight)}}});
 
-    const QString cg = f.zfwCgMac
-                           ? QStringLiteral("%1 % MAC")
-                                 .arg(QString::fromStdString(balance::percentMacText(f.zfwCgMac)))
-                           : QStringLiteral("---");
-    sheet.sections.push_back({QStringLiteral("Weights"),
-                              {{QStringLiteral("Aircraft Weight"), b.shown(p.aircraftWeight)},
-                               {QStringLiteral("Zero Fuel Weight"), b.shown(f.fuel.zeroFuelWeight)},
-                               {QStringLiteral("ZFW CG"), cg}}});
+    const fuel::FlightLimits& limits = f.summary.limits;
+    const auto limiting = [&](fuel::WeightLimit limit) { return limits.limitedBy == limit; };
+    Section weights{QStringLiteral("Weights and Limits"), {}};
+    weights.rows = {
+        {QStringLiteral("Aircraft Weight"), b.shown(p.aircraftWeight)},
+        {QStringLiteral("Payload"), b.shown(p.paxWeight + p.cargoWeight)},
+        {QStringLiteral("ZFW"), b.shown(f.fuel.zeroFuelWeight), b.limit("MZFW", limits.maxZeroFuel),
+         limiting(fuel::WeightLimit::ZeroFuel)},
+        {QStringLiteral("TOF"), b.shown(f.fuel.blockFuel - f.fuel.taxiFuel)},
+        {QStringLiteral("TOW"), b.shown(limits.takeoff), b.limit("MTOW", limits.maxTakeoff),
+         limiting(fuel::WeightLimit::Takeoff)},
+        {QStringLiteral("TRIP"), b.shown(f.fuel.tripFuel)},
+        {QStringLiteral("LAW"), b.shown(limits.landing), b.limit("MLW", limits.maxLanding),
+         limiting(fuel::WeightLimit::Landing)},
+    };
+    if (limits.underload) {
+        weights.rows.push_back({QStringLiteral("UNDERLOAD"), b.shown(*limits.underload),
+                                *limits.underload < 0 ? QStringLiteral("OVERLOAD")
+                                                      : QStringLiteral("L = %1").arg(QLatin1String(
+                                                            fuel::limitMark(*limits.limitedBy)))});
+    } else {
+        weights.rows.push_back({QStringLiteral("UNDERLOAD"), QStringLiteral("---")});
+    }
+    sheet.sections.push_back(weights);
 
-    const fuel::FuelPlan& plan = f.plan;
-    const fuel::TankDistribution& tanks = plan.tanks;
+    const fuel::FlightBalance& balance = f.summary.balance;
+    sheet.sections.push_back({QStringLiteral("Balance"),
+                              {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg)},
+                               {QStringLiteral("MACTOW"), cgText(balance.takeoffCg)},
+                               {QStringLiteral("MACLAW"), cgText(balance.landingCg)}},
+                              true});
+
+    const fuel::FuelPlanInput& in = f.input;
+    sheet.sections.push_back(
+        {QStringLiteral("Fuel Plan"),
+         {{QStringLiteral("Distance"), QStringLiteral("%1 NM").arg(in.distance)},
+          {QStringLiteral("Cruising Level"),
+           QStringLiteral("FL%1").arg(in.altitude / 100, 3, 10, QLatin1Char('0'))},
+          {QStringLiteral("Cost Index"), QString::number(in.costIndex)},
+          {QStringLiteral("Block Fuel (FOB)"), b.shown(f.fuel.blockFuel)},
+          {QStringLiteral("Trip Fuel"), b.shown(f.fuel.tripFuel)},
+          {QStringLiteral("Route Reserve: %1%").arg(in.reservePercent),
+           b.shown(f.fuel.routeReserve)},
+          {QStringLiteral("Final Fuel"), b.shown(f.fuel.finalFuel)},
+          {QStringLiteral("Taxi Fuel"), b.shown(f.fuel.taxiFuel)}},
+         true});
+
+    const fuel::TankDistribution& tanks = f.plan.tanks;
     const AircraftType* a = f.type;
-    sheet.sections.push_back({QStringLiteral("Fuel"),
-                              {{QStringLiteral("Block Fuel (FOB)"), b.shown(f.fuel.blockFuel)},
-                               {QStringLiteral("Trip Fuel"), b.shown(f.fuel.tripFuel)},
-                               {QStringLiteral("Route Reserve: %1%").arg(f.reservePercent),
-                                b.shown(f.fuel.routeReserve)},
-                               {QStringLiteral("Final Fuel"), b.shown(f.fuel.finalFuel)},
-                               {QStringLiteral("Taxi Fuel"), b.shown(f.fuel.taxiFuel)}}});
     sheet.sections.push_back(
         {QStringLiteral("Tanks (%1)").arg(b.unit()),
          {{QStringLiteral("Inner, each (LEFT / RIGHT)"), b.tank(tanks.Inner, a != nullptr)},
           {QStringLiteral("Outer, each"), b.tank(tanks.Outer, a && a->outerCapacity > 0)},
           {QStringLiteral("CENTER"), b.tank(tanks.Center, a && a->centerCapacity > 0)},
-          {QStringLiteral("TRIM"), b.tank(tanks.Trim, a && a->trimCapacity > 0)}}});
+          {QStringLiteral("TRIM"), b.tank(tanks.Trim, a && a->trimCapacity > 0)}},
+         true});
 
-    const QString maximum =
-        f.weights.maxTakeoff ? b.shown(*f.weights.maxTakeoff) : QStringLiteral("not known");
-    sheet.sections.push_back({QStringLiteral("Take-off and Landing"),
-                              {{QStringLiteral("Take-off Weight"), b.shown(f.weights.takeoff)},
-                               {QStringLiteral("Maximum Take-off Weight"), maximum},
-                               {QStringLiteral("Landing Weight"), b.shown(f.weights.landing)}}});
+    sheet.chart = fuel::flightChart(f.summary, f.unit);
 
-    if (f.weights.overMaximum)
+    if (limits.overZeroFuel)
+        sheet.notes << QStringLiteral("WARNING: the zero fuel weight exceeds the maximum.");
+    if (limits.overTakeoff)
         sheet.notes << QStringLiteral("WARNING: the take-off weight exceeds the maximum.");
+    if (limits.overLanding)
+        sheet.notes << QStringLiteral("WARNING: the landing weight exceeds the maximum.");
     if (fuel::exceedsCapacity(tanks))
         sheet.notes << QStringLiteral("WARNING: the block fuel exceeds what the tanks hold.");
-    if (plan.tooShortForAltitude)
+    if (f.plan.tooShortForAltitude)
         sheet.notes << QStringLiteral("WARNING: the distance is too short for the cruising "
                                       "altitude; this fuel plan is not valid.");
+    if (!balance.unavailable.isEmpty())
+        sheet.notes << QStringLiteral("No take-off and landing CG: %1.").arg(balance.unavailable);
     if (f.payloadGivesOtherZfw)
         sheet.notes << QStringLiteral("Note: the payload above gives a zero fuel weight of %1; "
                                       "the fuel plan is for %2.")
@@ -159,14 +219,24 @@ Sheet makeSheet(const Flight& f) {
 
 QStringList sheetLines(const Sheet& sheet) {
     QStringList lines{sheet.title};
+    for (const HeaderField& field : sheet.flight)
+        lines << QStringLiteral("%1: %2").arg(
+            field.label, field.value.isEmpty() ? QStringLiteral("________") : field.value);
     lines << sheet.header;
     for (const Section& section : sheet.sections) {
         lines << QString() << section.heading;
-        for (const Row& row : section.rows)
-            lines << QStringLiteral("  ") + row.label.leftJustified(30) + u' ' + row.value;
+        for (const Row& row : section.rows) {
+            QString line = QStringLiteral("  ") + row.label.leftJustified(30) + u' ' + row.value;
+            if (!row.limit.isEmpty())
+                line += QStringLiteral("   ") + row.limit;
+            if (row.limiting)
+                line += QStringLiteral(" L");
+            lines << line;
+        }
     }
     if (!sheet.notes.isEmpty())
         lines << QString() << sheet.notes;
+    lines << QString() << QStringLiteral("LMC (last-minute changes): ________");
     return lines;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
-// The load sheet of one flight: what was loaded (passengers per class, cargo
-// per hold), the zero fuel weight and its centre of gravity, the fuel plan
-// and its tanks, the take-off and landing weights. Every text of the printed
-// page is built here, in one unit; the PDF only draws it.
+// The load sheet of one flight, as airlines print it: which flight, what was
+// loaded per compartment, the weights with their limits and the underload,
+// the centres of gravity, the fuel plan and its tanks, the balance chart and
+// room for last-minute changes. Every text of the printed page is built
+// here, in one unit; the PDF only draws it.
 
 #include "configurator/aircraft/weightunit.h"
+#include "configurator/balancechart/chartdata.h"
+#include "configurator/fuel/flightplanimport.h"
+#include "configurator/fuel/flightsummary.h"
 #include "configurator/fuel/fuelplan.h"
 #include "configurator/fuel/plannedflight.h"
-#include "configurator/fuel/takeoffweight.h"
 #include "configurator/load/loadmanager.h"
 
 #include <QDateTime>
@@ -20,36 +23,52 @@ namespace loadsheet {
 
 struct Row {
     QString label;
-    QString value; // with its unit: "45996 kg", "24747 (73.3%)"
+    QString value;         // with its unit: "45996 kg", "24747 (73.3%)"
+    QString limit = {};    // the maximum beside it, "MZFW 173000"; may be empty
+    bool limiting = false; // the limit that sets the underload
 };
 
 struct Section {
     QString heading;
     std::vector<Row> rows;
+    bool right = false; // printed in the page's right-hand column
+};
+
+// A line of the sheet's header; an empty value is a line to write on.
+struct HeaderField {
+    QString label;
+    QString value;
 };
 
 struct Sheet {
     QString title;
-    QStringList header; // aircraft, date and time, unit
+    std::vector<HeaderField> flight; // flight, from, to, date, aircraft, registration
+    QStringList header;              // edition time, unit
     std::vector<Section> sections;
+    balancechart::ChartData chart;
     QStringList notes; // warnings, one line each
 };
+
+// The flight a sheet is for, as a flight plan names it; empty fields are
+// left to be written by hand (the date of printing is not the flight's).
+using FlightHeader = fuel::FlightIdentity;
 
 // Everything a sheet shows.
 struct Flight {
     const char* aircraft = ""; // "A330-200"
+    QString registration;      // the aircraft file's atc_id
+    FlightHeader header;
     WeightUnit unit = WeightUnit::Kilograms;
     // The payload as the load manager shows it, in the sheet's unit.
     int business = 0, economy = 0; // passengers
     int forward = 0, aft = 0;      // percent of the hold
     PayloadFigures payload;
-    std::optional<double> zfwCgMac;    // % MAC of that payload; none: not known
     bool payloadGivesOtherZfw = false; // the plan is for another ZFW than the payload's
+    fuel::FuelPlanInput input;         // kg; distance, altitude, cost index, reserve
     fuel::FuelFigures fuel;
-    fuel::FuelPlan plan; // kg, for the tanks and the warnings
-    std::int32_t reservePercent = 0;
+    fuel::FuelPlan plan;                // kg, for the tanks and the warnings
     const AircraftType* type = nullptr; // which tanks exist
-    fuel::FlightWeights weights;        // in the sheet's unit
+    fuel::FlightSummary summary;        // weights, limits and CGs in the sheet's unit
     QDateTime when;                     // printed in UTC
 };
 
@@ -62,10 +81,11 @@ struct SheetRequest {
     fuel::FuelFigures shown;
     std::optional<double> maxGrossLb;
     QDateTime when;
+    FlightHeader header = {};
 };
 
 // The sheet of one flight, as the command and the planner print it: the fuel
-// plan of the request's inputs, its take-off and landing weights, the page.
+// plan of the request's inputs, its weights, limits and balance, the page.
 Sheet composeSheet(const SheetRequest& request);
 
 Sheet makeSheet(const Flight& flight);

@@ -60,8 +60,8 @@ void exportPlannedFlight(CFuelPlanner& planner, fuel::PlannedFlight flight) {
         if (flight.plan.tooShortForAltitude || flight.plan.tripFuel < 0)
             return; // Validate warned
     }
-    const Sheet sheet = composeSheet(
-        {payload, flight.input, flight.shown, flight.maxGrossLb, QDateTime::currentDateTimeUtc()});
+    const Sheet sheet = composeSheet({payload, flight.input, flight.shown, flight.maxGrossLb,
+                                      QDateTime::currentDateTimeUtc(), flight.identity});
 
     const QString suggestion =
         QDir(documentsFolder())

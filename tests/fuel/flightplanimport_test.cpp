@@ -50,6 +50,35 @@ TEST(FlightPlanImport, PlanInKilogramsGivesItsFigures) {
     EXPECT_EQ(f.zeroFuelWeight.kilograms, 170000);
     EXPECT_EQ(f.taxiFuel.kilograms, 200); // not the alternate's <fuel><taxi>
     EXPECT_EQ(f.zeroFuelWeight.unit, WeightUnit::Kilograms);
+    // The load sheet's header: the flight's airports, not the alternate's.
+    EXPECT_EQ(f.identity.flightNumber, QStringLiteral("VLR330"));
+    EXPECT_EQ(f.identity.origin, QStringLiteral("LFPG"));
+    EXPECT_EQ(f.identity.destination, QStringLiteral("KJFK"));
+    EXPECT_EQ(f.identity.departure.toUTC().toString(Qt::ISODate),
+              QStringLiteral("2026-12-13T10:20:00Z"));
+}
+
+// A plan without them, or with what no header should print, is a plan all
+// the same; the header keeps letters and digits only.
+TEST(FlightPlanImport, HeaderFiguresAreOptionalAndKeptToCodes) {
+    const auto bare = readText(planText().c_str());
+    ASSERT_TRUE(bare.flight) << bare.error.toStdString();
+    EXPECT_TRUE(bare.flight->identity.flightNumber.isEmpty());
+    EXPECT_TRUE(bare.flight->identity.origin.isEmpty());
+    EXPECT_FALSE(bare.flight->identity.departure.isValid());
+
+    const auto odd =
+        readText(planText({{"general", "<general><costindex>50</costindex>"
+                                       "<initial_altitude>35000</initial_altitude>"
+                                       "<air_distance>3000</air_distance><icao_airline>v l&lt;r"
+                                       "</icao_airline><flight_number>12%34567890</flight_number>"
+                                       "</general><origin><icao_code>lfpg\n;rm</icao_code></origin>"
+                                       "<times><sched_out>soon</sched_out></times>"}})
+                     .c_str());
+    ASSERT_TRUE(odd.flight) << odd.error.toStdString();
+    EXPECT_EQ(odd.flight->identity.flightNumber, QStringLiteral("VLR123456"));
+    EXPECT_EQ(odd.flight->identity.origin, QStringLiteral("LFPG"));
+    EXPECT_FALSE(odd.flight->identity.departure.isValid());
 }
 
 TEST(FlightPlanImport, PlanInPoundsBecomesKilogramsAsTypedPoundsDo) {

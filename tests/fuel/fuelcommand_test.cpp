@@ -49,7 +49,16 @@ TEST_F(FuelCommand, JsonPlanOfTheWorkedExample) {
                                       "\"trim\":{\"kg\":0,\"fraction\":0},"
                                       "\"takeoff_weight\":219295,\"landing_weight\":173299,"
                                       "\"max_takeoff_weight\":null,"
-                                      "\"takeoff_weight_warning\":false}\n"))
+                                      "\"takeoff_weight_warning\":false,"
+                                      "\"zero_fuel_weight\":170000,"
+                                      "\"max_zero_fuel_weight\":null,\"max_landing_weight\":null,"
+                                      "\"zero_fuel_weight_warning\":false,"
+                                      "\"landing_weight_warning\":false,"
+                                      "\"underload\":null,\"limited_by\":null,"
+                                      "\"zfw_cg_mac\":null,\"takeoff_cg_mac\":null,"
+                                      "\"landing_cg_mac\":null,"
+                                      "\"cg_unavailable\":\"the aircraft is not installed\","
+                                      "\"zfw_from_payload\":false}\n"))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("\"fraction\":0.732507,"))); // six digits
 }

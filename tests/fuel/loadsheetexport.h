@@ -23,10 +23,22 @@ protected:
     void SetUp() override {
         resolveInstallPaths(sim.path().string(), "");
         // 200 economy passengers on 264875 lb; the aircraft may take 507063 lb.
+        // Its wing and tanks place every centre of gravity.
         testing_support::writeFile(sim.path() / "Aircraft" / "Korvanta TEV A332GE" / "Aircraft.cfg",
                                    "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=507063\r\n"
                                    "empty_weight=264875\r\n"
-                                   "station_load.5=\"33068,  0.0, 0.0, 0.0, Coach\"\r\n");
+                                   "reference_datum_position=0, 0, 0\r\n"
+                                   "empty_weight_CG_position=8.0, 0, 0\r\n"
+                                   "station_load.5=\"33068,  0.0, 0.0, 0.0, Coach\"\r\n"
+                                   "[airplane_geometry]\r\nwing_area=3892.0\r\n"
+                                   "wing_span=197.8\r\nwing_root_chord=35.0\r\n"
+                                   "wing_sweep=31.5\r\nwing_pos_apex_lon=38.0\r\n"
+                                   "[fuel]\r\nLeftMain=7.0, -25, 0, 11116, 0\r\n"
+                                   "RightMain=7.0, 25, 0, 11116, 0\r\n"
+                                   "LeftAux=-9.0, -70, 1, 966, 0\r\n"
+                                   "RightAux=-9.0, 70, 1, 966, 0\r\n"
+                                   "Center1=14.0, 0, 0, 11001, 0\r\n"
+                                   "Center2=-88.0, 0, 8, 1649, 0\r\n");
         CurrentAircraft = kA330_200;
         AircraftZfw[kA330_200 - kFirstAircraft] = 135147; // the payload's
     }

@@ -19,7 +19,8 @@ using testing_support::pdfText;
 // The number printed after `label` on its line, or -1.
 int labelledNumber(const QString& page, const QString& label) {
     const QRegularExpression row(
-        QStringLiteral("^\\s*%1\\s+(-?\\d+)( kg| lb)?\\s*$").arg(QRegularExpression::escape(label)),
+        QStringLiteral("(?:^|\\s{2,})%1\\s+(-?\\d+)( kg| lb)?(?:\\s{2,}|\\s*$)")
+            .arg(QRegularExpression::escape(label)),
         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = row.match(page);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
@@ -62,7 +63,7 @@ TEST_F(LoadSheetExportTest, SheetShowsTheFiguresOfTheWindowAndAddsUp) {
             bool withUnit;
             bool total;
         } rows[] = {
-            {"Zero Fuel Weight", P::kZeroFuelWeight, true, true},
+            {"ZFW", P::kZeroFuelWeight, true, true},
             {"Taxi Fuel", P::kTaxiFuel, true, false},
             {"Trip Fuel", P::kTripFuel, true, false},
             {"Final Fuel", P::kFinalFuel, true, false},
@@ -71,8 +72,9 @@ TEST_F(LoadSheetExportTest, SheetShowsTheFiguresOfTheWindowAndAddsUp) {
             {"Outer, each", P::kOuterLeft, false, false},
             {"CENTER", P::kCenter, false, false},
             {"TRIM", P::kTrim, false, false},
-            {"Take-off Weight", P::kTakeoffWeight, true, true},
-            {"Landing Weight", P::kLandingWeight, true, true},
+            {"TOW", P::kTakeoffWeight, true, true},
+            {"LAW", P::kLandingWeight, true, true},
+            {"UNDERLOAD", P::kUnderload, true, true},
         };
         for (const auto& row : rows) {
             if (pounds && row.total)
@@ -84,8 +86,17 @@ TEST_F(LoadSheetExportTest, SheetShowsTheFiguresOfTheWindowAndAddsUp) {
         }
         // "max 229975 kg" below the take-off weight.
         const QString maximum = planner.control<QLabel>(P::kTakeoffUnit)->text().mid(4);
-        EXPECT_TRUE(hasLabelledValue(page, QStringLiteral("Maximum Take-off Weight"), maximum))
+        EXPECT_TRUE(page.contains(QStringLiteral("MTOW ") + maximum.chopped(3)))
             << maximum.toStdString();
+        // The centres of gravity the window shows, one flight.
+        for (const auto& [label, id] :
+             {std::pair{"MACZFW", P::kZfwCg}, std::pair{"MACTOW", P::kTakeoffCg},
+              std::pair{"MACLAW", P::kLandingCg}}) {
+            EXPECT_TRUE(hasLabelledValue(page, QLatin1String(label),
+                                         text(planner, id) + QStringLiteral(" % MAC")))
+                << label << " " << text(planner, id).toStdString();
+            EXPECT_NE(text(planner, id), QStringLiteral("---")) << label;
+        }
         // The payload as the load manager shows it in that unit; the empty
         // weight as the file gives it.
         CLoadManager payload(*aircraftOfCode(kA330_200));
@@ -103,13 +114,14 @@ TEST_F(LoadSheetExportTest, SheetShowsTheFiguresOfTheWindowAndAddsUp) {
         EXPECT_EQ(n("Pax Weight: 200 pax"),
                   n("Business Class: 0 pax") + n("Economy Class: 200 pax"));
         EXPECT_EQ(n("Cargo Weight"), n("Forward Cargo: 0%") + n("Aft Cargo: 0%"));
-        EXPECT_EQ(n("Zero Fuel Weight"),
-                  n("Aircraft Weight") + n("Pax Weight: 200 pax") + n("Cargo Weight"));
+        EXPECT_EQ(n("ZFW"), n("Aircraft Weight") + n("Pax Weight: 200 pax") + n("Cargo Weight"));
+        EXPECT_EQ(n("Payload"), n("Pax Weight: 200 pax") + n("Cargo Weight"));
+        EXPECT_EQ(n("TOF"), n("Block Fuel (FOB)") - n("Taxi Fuel"));
         EXPECT_EQ(n("Block Fuel (FOB)"),
                   n("Trip Fuel") + n("Route Reserve: 5%") + n("Final Fuel") + n("Taxi Fuel"));
-        EXPECT_EQ(n("Take-off Weight"),
-                  n("Zero Fuel Weight") + n("Block Fuel (FOB)") - n("Taxi Fuel"));
-        EXPECT_EQ(n("Landing Weight"), n("Take-off Weight") - n("Trip Fuel"));
+        EXPECT_EQ(n("TOW"), n("ZFW") + n("TOF"));
+        EXPECT_EQ(n("TRIP"), n("Trip Fuel"));
+        EXPECT_EQ(n("LAW"), n("TOW") - n("TRIP"));
         EXPECT_EQ(page.count(u'\f'), 1);
     }
 }

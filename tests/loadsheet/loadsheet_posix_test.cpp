@@ -23,8 +23,10 @@ TEST_F(LoadSheetCommandTest, PageCarriesEveryFigureOfTheSheet) {
         const QString page = pdfText(pdf());
         EXPECT_EQ(page.count(u'\f'), 1) << "one page";
         int rows = 0;
-        // A row of the printed sheet: two blanks, the label, blanks, the value.
-        const QRegularExpression printed(QStringLiteral("^  (\\S.*?)\\s{2,}(\\S.*)$"));
+        // A row of the printed sheet: two blanks, the label, blanks, the
+        // value, then the limit beside it, if any, after three blanks.
+        const QRegularExpression printed(
+            QStringLiteral("^  (\\S.*?)\\s{2,}(\\S.*?)(?:   (\\S.*?)( L)?)?$"));
         for (const QString& line : r.out.split(u'\n')) {
             const QRegularExpressionMatch row = printed.match(line);
             if (!row.hasMatch())
@@ -33,12 +35,15 @@ TEST_F(LoadSheetCommandTest, PageCarriesEveryFigureOfTheSheet) {
             EXPECT_TRUE(hasLabelledValue(page, row.captured(1), row.captured(2)))
                 << line.toStdString() << "\n"
                 << page.toStdString();
+            if (!row.captured(3).isEmpty()) {
+                EXPECT_TRUE(page.contains(row.captured(3))) << line.toStdString();
+            }
         }
         EXPECT_GE(rows, 20);
         EXPECT_TRUE(page.contains(QStringLiteral("Load Sheet A330-200")));
         EXPECT_TRUE(page.contains(unit == std::string("kg") ? QStringLiteral("kilograms (kg)")
                                                             : QStringLiteral("pounds (lb)")));
-        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Date: \\d{4}-\\d\\d-\\d\\d "
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Edition: \\d{4}-\\d\\d-\\d\\d "
                                                                     "\\d\\d:\\d\\d UTC"))));
     }
 }

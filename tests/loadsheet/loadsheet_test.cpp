@@ -19,11 +19,15 @@ QString fixture(const char* name) {
     return QStringLiteral(VOLARO_TEST_DATA_DIR "/../fuel/fixtures/") + QLatin1String(name);
 }
 
-// The line of `lines` for a row: its label, then its value after the blanks.
-bool hasRow(const QStringList& lines, const QString& label, const QString& value) {
+// The line of `lines` for a row: its label, then its value after the blanks,
+// then the limit beside it when `limit` is given.
+bool hasRow(const QStringList& lines, const QString& label, const QString& value,
+            const QString& limit = {}) {
     const QRegularExpression row(
-        QStringLiteral("^\\s*%1\\s+%2$")
-            .arg(QRegularExpression::escape(label), QRegularExpression::escape(value)));
+        QStringLiteral("^\\s*%1\\s+%2%3$")
+            .arg(QRegularExpression::escape(label), QRegularExpression::escape(value),
+                 limit.isEmpty() ? QStringLiteral("(   .*)?")
+                                 : QStringLiteral("   ") + QRegularExpression::escape(limit)));
     for (const QString& line : lines) {
         if (row.match(line).hasMatch())
             return true;
@@ -53,8 +57,8 @@ TEST(LoadSheet, FiguresAreInTheSheetsUnitAndMissingOnesShowDashes) {
     flight.payload.paxWeight = 330;
     flight.plan = fuel::PlanFuel(a333, input);
     flight.fuel = fuel::shownFigures(input, flight.plan, WeightUnit::Pounds);
-    flight.weights.takeoff = 400000;
-    flight.reservePercent = 5;
+    flight.summary.limits.takeoff = 400000;
+    flight.input = input;
     flight.type = &a333;
     flight.when = QDateTime(QDate(2026, 12, 10), QTime(14, 45), QTimeZone(3600));
 
@@ -66,23 +70,30 @@ TEST(LoadSheet, FiguresAreInTheSheetsUnitAndMissingOnesShowDashes) {
 
     QStringList lines = loadsheet::sheetLines(loadsheet::makeSheet(flight));
     const auto text = lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines.contains(QStringLiteral("Date: 2026-12-10 13:45 UTC"))) << text;
+    EXPECT_TRUE(lines.contains(QStringLiteral("Edition: 2026-12-10 13:45 UTC"))) << text;
+    // No flight plan: the flight is left to be written by hand.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Flight: ________"))) << text;
+    EXPECT_TRUE(lines.contains(QStringLiteral("Aircraft: A330-300"))) << text;
     EXPECT_TRUE(lines.contains(QStringLiteral("Weights in pounds (lb)"))) << text;
     EXPECT_TRUE(hasRow(lines, QStringLiteral("Business Class: 2 pax"), QStringLiteral("331 lb")));
     EXPECT_TRUE(hasRow(lines, QStringLiteral("Pax Weight: 2 pax"), QStringLiteral("330 lb")));
-    EXPECT_TRUE(hasRow(lines, QStringLiteral("Zero Fuel Weight"), QStringLiteral("374779 lb")));
-    EXPECT_TRUE(hasRow(lines, QStringLiteral("ZFW CG"), QStringLiteral("---"))) << text;
+    EXPECT_TRUE(hasRow(lines, QStringLiteral("ZFW"), QStringLiteral("374779 lb"),
+                       QStringLiteral("MZFW not known")))
+        << text;
+    EXPECT_TRUE(hasRow(lines, QStringLiteral("MACZFW"), QStringLiteral("---"))) << text;
     EXPECT_TRUE(hasRow(lines, QStringLiteral("CENTER"), QStringLiteral("---"))) << text;
-    EXPECT_TRUE(
-        hasRow(lines, QStringLiteral("Maximum Take-off Weight"), QStringLiteral("not known")));
+    EXPECT_TRUE(hasRow(lines, QStringLiteral("TOW"), QStringLiteral("400000 lb"),
+                       QStringLiteral("MTOW not known")))
+        << text;
+    EXPECT_TRUE(hasRow(lines, QStringLiteral("Cruising Level"), QStringLiteral("FL350"))) << text;
     EXPECT_FALSE(lines.join(u'\n').contains(QStringLiteral("WARNING")));
 
-    flight.zfwCgMac = 27.34;
-    flight.weights.overMaximum = true;
+    flight.summary.balance.zeroFuelCg = 27.34;
+    flight.summary.limits.overTakeoff = true;
     flight.payloadGivesOtherZfw = true;
     flight.payload.zfw = 300000;
     lines = loadsheet::sheetLines(loadsheet::makeSheet(flight));
-    EXPECT_TRUE(hasRow(lines, QStringLiteral("ZFW CG"), QStringLiteral("27.3 % MAC")));
+    EXPECT_TRUE(hasRow(lines, QStringLiteral("MACZFW"), QStringLiteral("27.3 % MAC")));
     EXPECT_TRUE(
         lines.contains(QStringLiteral("WARNING: the take-off weight exceeds the maximum.")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Note: the payload above gives a zero fuel weight "
@@ -97,7 +108,7 @@ TEST_F(LoadSheetCommandTest, WritesOnePageWithThePayloadAndThePlanForItsZfw) {
     // 30 + 200 passengers and half the forward hold on 120147 kg.
     EXPECT_TRUE(hasRow(lines, QStringLiteral("Business Class: 30 pax"), QStringLiteral("2250 kg")));
     EXPECT_TRUE(hasRow(lines, QStringLiteral("Forward Cargo: 50%"), QStringLiteral("9430 kg")));
-    EXPECT_TRUE(hasRow(lines, QStringLiteral("Zero Fuel Weight"), QStringLiteral("146827 kg")));
+    EXPECT_TRUE(hasRow(lines, QStringLiteral("ZFW"), QStringLiteral("146827 kg")));
     const fuel::FuelPlan plan =
         fuel::PlanFuel(*aircraftNamed("A330-200"), {3000, 35000, 50, 146827, 200, 5, 1000});
     EXPECT_TRUE(
@@ -115,7 +126,7 @@ TEST_F(LoadSheetCommandTest, FlightPlanGivesTheRouteButNotTheZeroFuelWeight) {
     const CommandRun r = run(args);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(u'\n');
-    EXPECT_TRUE(hasRow(lines, QStringLiteral("Zero Fuel Weight"), QStringLiteral("146827 kg")));
+    EXPECT_TRUE(hasRow(lines, QStringLiteral("ZFW"), QStringLiteral("146827 kg")));
     const fuel::FuelPlan plan =
         fuel::PlanFuel(*aircraftNamed("A330-200"), {3000, 35000, 50, 146827, 200, 5, 1000});
     EXPECT_TRUE(

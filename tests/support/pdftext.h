@@ -21,10 +21,12 @@ inline QString pdfText(const QString& pdf) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-// Whether a line of `text` holds `label`, then blanks, then `value`, alone.
+// Whether a line of `text` holds `label`, then blanks, then `value`, in a
+// column of its own: at the start of the line or after a gap of two blanks
+// or more, and followed by such a gap or the line's end.
 inline bool hasLabelledValue(const QString& text, const QString& label, const QString& value) {
     const QRegularExpression row(
-        QStringLiteral("^\\s*%1\\s+%2\\s*$")
+        QStringLiteral("(^|\\s{2,})%1\\s+%2(\\s{2,}|\\s*$)")
             .arg(QRegularExpression::escape(label), QRegularExpression::escape(value)),
         QRegularExpression::MultilineOption);
     return row.match(text).hasMatch();

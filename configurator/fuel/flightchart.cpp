@@ -1,0 +1,35 @@
+#include "configurator/fuel/flightchart.h"
+
+#include "configurator/fuel/fuelunits.h"
+
+namespace fuel {
+
+balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit unit) {
+    balancechart::ChartData chart;
+    chart.unit = QLatin1String(unitSymbol(unit));
+    const FlightLimits& limits = summary.limits;
+    const FlightBalance& balance = summary.balance;
+    const auto point = [](std::int32_t weight, std::optional<double> cg) {
+        return cg ? std::optional(balancechart::ChartPoint{static_cast<double>(weight), *cg})
+                  : std::nullopt;
+    };
+    chart.zeroFuel = point(limits.zeroFuel, balance.zeroFuelCg);
+    chart.takeoff = point(limits.takeoff, balance.takeoffCg);
+    chart.landing = point(limits.landing, balance.landingCg);
+    // The line is drawn, not read: the exact factor, no truncation.
+    const double factor = displayFactor(unit);
+    for (const BalancePoint& p : balance.fuelLine)
+        chart.fuelLine.push_back({p.weightKg * factor, p.cgMac});
+    const auto maximum = [](std::optional<std::int32_t> value) {
+        return value ? std::optional<double>(*value) : std::nullopt;
+    };
+    chart.maxZeroFuel = maximum(limits.maxZeroFuel);
+    chart.maxTakeoff = maximum(limits.maxTakeoff);
+    chart.maxLanding = maximum(limits.maxLanding);
+    chart.unavailable = balance.unavailable;
+    if (!chart.unavailable.isEmpty())
+        chart.unavailable = QStringLiteral("No take-off and landing CG: ") + chart.unavailable;
+    return chart;
+}
+
+} // namespace fuel

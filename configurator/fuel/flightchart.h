@@ -1,0 +1,13 @@
+#pragma once
+// The balance chart's figures of one planned flight, in the unit shown: the
+// planner's window and the load sheet draw the same chart.
+
+#include "configurator/aircraft/weightunit.h"
+#include "configurator/balancechart/chartdata.h"
+#include "configurator/fuel/flightsummary.h"
+
+namespace fuel {
+
+balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit unit);
+
+} // namespace fuel

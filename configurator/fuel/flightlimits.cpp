@@ -1,0 +1,94 @@
+#include "configurator/fuel/flightlimits.h"
+
+#include "configurator/fuel/fuelunits.h"
+
+namespace fuel {
+
+std::optional<std::int32_t> tableLimitShown(std::int32_t kilograms, WeightUnit unit) {
+    if (kilograms <= 0)
+        return std::nullopt;
+    return toDisplayUnit(kilograms, unit);
+}
+
+FlightLimits flightLimits(const AircraftType& type, std::int32_t zfwShown,
+                          const FlightWeights& weights, WeightUnit unit) {
+    FlightLimits limits;
+    limits.zeroFuel = zfwShown;
+    limits.takeoff = weights.takeoff;
+    limits.landing = weights.landing;
+    limits.maxZeroFuel = tableLimitShown(type.maxZeroFuelKg, unit);
+    limits.maxTakeoff = weights.maxTakeoff;
+    limits.maxLanding = tableLimitShown(type.maxLandingKg, unit);
+    limits.overZeroFuel = limits.maxZeroFuel && limits.zeroFuel > *limits.maxZeroFuel;
+    limits.overTakeoff = limits.maxTakeoff && limits.takeoff > *limits.maxTakeoff;
+    limits.overLanding = limits.maxLanding && limits.landing > *limits.maxLanding;
+
+    // In the order a load sheet lists them; the first of equal margins sets it.
+    const struct {
+        WeightLimit limit;
+        std::optional<std::int32_t> maximum;
+        std::int32_t weight;
+    } margins[] = {
+        {WeightLimit::Takeoff, limits.maxTakeoff, limits.takeoff},
+        {WeightLimit::ZeroFuel, limits.maxZeroFuel, limits.zeroFuel},
+        {WeightLimit::Landing, limits.maxLanding, limits.landing},
+    };
+    for (const auto& margin : margins) {
+        if (!margin.maximum)
+            continue;
+        const std::int64_t left = static_cast<std::int64_t>(*margin.maximum) - margin.weight;
+        if (!limits.underload || left < *limits.underload) {
+            limits.underload = static_cast<std::int32_t>(left);
+            limits.limitedBy = margin.limit;
+        }
+    }
+    return limits;
+}
+
+const char* limitKey(WeightLimit limit) {
+    switch (limit) {
+    case WeightLimit::Takeoff:
+        return "takeoff";
+    case WeightLimit::ZeroFuel:
+        return "zero_fuel";
+    case WeightLimit::Landing:
+        return "landing";
+    }
+    return "";
+}
+
+const char* limitMark(WeightLimit limit) {
+    switch (limit) {
+    case WeightLimit::Takeoff:
+        return "TOW";
+    case WeightLimit::ZeroFuel:
+        return "ZFW";
+    case WeightLimit::Landing:
+        return "LAW";
+    }
+    return "";
+}
+
+QString limitsWarningText(const FlightLimits& limits, WeightUnit unit) {
+    const QString symbol = QLatin1String(unitSymbol(unit));
+    QString text;
+    const auto exceeded = [&](bool over, const char* name, std::int32_t weight,
+                              std::optional<std::int32_t> maximum) {
+        if (!over)
+            return;
+        text += QStringLiteral("The %1 of %2 %4 is above\n"
+                               "the maximum %1 of %3 %4 of this aircraft.\n")
+                    .arg(QLatin1String(name))
+                    .arg(weight)
+                    .arg(maximum.value_or(0))
+                    .arg(symbol);
+    };
+    exceeded(limits.overZeroFuel, "zero fuel weight", limits.zeroFuel, limits.maxZeroFuel);
+    exceeded(limits.overTakeoff, "take-off weight", limits.takeoff, limits.maxTakeoff);
+    exceeded(limits.overLanding, "landing weight", limits.landing, limits.maxLanding);
+    if (!text.isEmpty())
+        text += QStringLiteral("Reduce the payload or the fuel.");
+    return text;
+}
+
+} // namespace fuel
