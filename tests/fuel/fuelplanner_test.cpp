@@ -4,6 +4,8 @@
 #include "configurator/app/fuelplannertool.h"
 #include "configurator/fuel/fuelplanner.h"
 #include "configurator/fuel/fuelscreenshots.h"
+#include "configurator/load/balance.h"
+#include "configurator/load/loadmanager.h"
 #include "configurator/res/shellart.h"
 #include "configurator/session/installpaths.h"
 #include "configurator/session/sessionstate.h"
@@ -15,9 +17,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -559,6 +563,81 @@ TEST_F(FuelPlannerTest, TakeoffWeightAboveTheMaximumWarnsAfterTheCapacityWarning
     type(planner, P::kDistance, "1000");
     planner.sendCommand(P::kValidate);
     EXPECT_TRUE(messages.messages().empty());
+    resolveInstallPaths(std::string(), "");
+}
+
+// An installed A330-300 (MZFW 173000 kg, MLW 185000 kg) whose file places
+// its wing and tanks, with 305 economy passengers saved: ZFW 144586 kg.
+TEST_F(FuelPlannerTest, ValidateShowsTheBalanceOfThePayloadsFlightAndItsChart) {
+    testing_support::TempDir sim;
+    resolveInstallPaths(sim.path().string(), "");
+    testing_support::writeFile(
+        sim.path() / "Aircraft" / "Korvanta TEV A333GE" / "Aircraft.cfg",
+        "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=507000\r\nempty_weight=267000\r\n"
+        "reference_datum_position=0, 0, 0\r\nempty_weight_CG_position=7.5, 0, 0\r\n"
+        "station_load.5=\"50424,  0.0, 0.0, 0.0, Coach\"\r\n"
+        "[airplane_geometry]\r\nwing_area=3892.0\r\nwing_span=197.8\r\n"
+        "wing_root_chord=35.0\r\nwing_sweep=31.5\r\nwing_pos_apex_lon=37.5\r\n"
+        "[fuel]\r\nLeftMain=6.5, -25, 0, 11046, 0\r\nRightMain=6.5, 25, 0, 11046, 0\r\n"
+        "LeftAux=-9.5, -70, 1, 976, 0\r\nRightAux=-9.5, 70, 1, 976, 0\r\n"
+        "Center2=-96.0, 0, 8, 1618, 0\r\n");
+    auto payload = createLoadManager(kA330_300);
+    payload->load();
+    const std::int32_t zfw = payload->lastZfw();
+    choose(kA330_300, zfw);
+    CFuelPlanner planner;
+    type(planner, P::kDistance, "4000");
+    type(planner, P::kAltitude, "37000");
+    planner.sendCommand(P::kValidate);
+    EXPECT_TRUE(messages.messages().empty());
+    for (int id : {P::kZfwCg, P::kTakeoffCg, P::kLandingCg}) {
+        const QString cg = QString::fromStdString(text(planner, id));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d$")).match(cg).hasMatch())
+            << id << ": " << cg.toStdString();
+    }
+    EXPECT_EQ(text(planner, P::kZfwCg), balance::percentMacText(payload->zfwCgPercentMac()));
+    // One flight: the window's weights give its underload.
+    const fuel::FlightLimits& limits = planner.summary().limits;
+    ASSERT_TRUE(limits.underload);
+    EXPECT_EQ(text(planner, P::kUnderload), std::to_string(*limits.underload));
+    EXPECT_EQ(*limits.underload,
+              std::min({229975 - std::stoi(text(planner, P::kTakeoffWeight)), 173000 - zfw,
+                        185000 - std::stoi(text(planner, P::kLandingWeight))}));
+    EXPECT_TRUE(planner.control<QLabel>(P::kUnderloadLimit)
+                    ->text()
+                    .startsWith(QStringLiteral("kg, limited by ")));
+
+    // Its chart, in a window beside the planner; a changed figure closes it.
+    planner.control<QPushButton>(P::kBalanceChart)->click();
+    auto* chart = planner.findChild<QDialog*>(QStringLiteral("balanceChartWindow"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->isVisible());
+    type(planner, P::kDistance, "4100");
+    QApplication::processEvents();
+    EXPECT_EQ(planner.findChild<QDialog*>(QStringLiteral("balanceChartWindow")), nullptr);
+
+    // Another zero fuel weight is another flight: no take-off and landing CG.
+    type(planner, P::kZeroFuelWeight, "150000");
+    planner.sendCommand(P::kValidate);
+    EXPECT_EQ(text(planner, P::kTakeoffCg), "---");
+    EXPECT_EQ(text(planner, P::kLandingCg), "---");
+    EXPECT_TRUE(planner.control<QLabel>(P::kBalanceNote)
+                    ->text()
+                    .contains(QStringLiteral("not the payload's")));
+
+    // Above the maximum zero fuel and landing weights: one box names both.
+    messages.clear();
+    type(planner, P::kZeroFuelWeight, "184000");
+    type(planner, P::kDistance, "2000");
+    planner.sendCommand(P::kValidate);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    const QString box = messages.messages()[0].text;
+    EXPECT_TRUE(box.contains(QStringLiteral("zero fuel weight of 184000 kg"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("maximum landing weight of 185000 kg")))
+        << box.toStdString();
+    EXPECT_EQ(text(planner, P::kUnderload), "-11000"); // 173000 - 184000
+    EXPECT_TRUE(
+        planner.control<QLabel>(P::kUnderloadLimit)->text().contains(QStringLiteral("overload")));
     resolveInstallPaths(std::string(), "");
 }
 

@@ -1,7 +1,10 @@
 // The PDF read back as text with poppler's pdftotext (not under Wine).
+#include "configurator/cli/fuelcommand.h"
 #include "tests/loadsheet/loadsheetrun.h"
 #include "tests/support/pdftext.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace {
@@ -46,6 +49,62 @@ TEST_F(LoadSheetCommandTest, PageCarriesEveryFigureOfTheSheet) {
         EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Edition: \\d{4}-\\d\\d-\\d\\d "
                                                                     "\\d\\d:\\d\\d UTC"))));
     }
+}
+
+// The page and `fuel --json` of the same flight give the same figures: the
+// command takes the zero fuel weight from the payload saved in the file, as
+// the sheet does, and says so.
+TEST_F(LoadSheetCommandTest, PageAndFuelCommandGiveOneFlight) {
+    const CommandRun sheet = run(flight(pdf()));
+    ASSERT_EQ(sheet.status, 0) << sheet.err.toStdString();
+    const QString page = pdfText(pdf());
+    const CommandRun fuel = testing_support::runCommand(
+        runFuelCommand,
+        {QStringLiteral("--aircraft"), QStringLiteral("A330-200"), QStringLiteral("--distance"),
+         QStringLiteral("3000"), QStringLiteral("--altitude"), QStringLiteral("35000"),
+         QStringLiteral("--json")});
+    ASSERT_EQ(fuel.status, 0) << fuel.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(fuel.out.toUtf8()).object();
+    EXPECT_TRUE(json.value(QStringLiteral("zfw_from_payload")).toBool());
+    const auto weight = [&](const char* key) {
+        return QStringLiteral("%1 kg").arg(json.value(QLatin1String(key)).toInt());
+    };
+    const auto cg = [&](const char* key) {
+        return QStringLiteral("%1 % MAC").arg(json.value(QLatin1String(key)).toDouble(), 0, 'f', 1);
+    };
+    const struct {
+        const char* label;
+        QString value;
+    } rows[] = {
+        {"ZFW", weight("zero_fuel_weight")},
+        {"TOW", weight("takeoff_weight")},
+        {"LAW", weight("landing_weight")},
+        {"TRIP", weight("trip_fuel")},
+        {"Block Fuel (FOB)", weight("block_fuel")},
+        {"UNDERLOAD", weight("underload")},
+        {"MACZFW", cg("zfw_cg_mac")},
+        {"MACTOW", cg("takeoff_cg_mac")},
+        {"MACLAW", cg("landing_cg_mac")},
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(hasLabelledValue(page, QLatin1String(row.label), row.value))
+            << row.label << " " << row.value.toStdString() << "\n"
+            << page.toStdString();
+    }
+    EXPECT_TRUE(json.value(QStringLiteral("takeoff_cg_mac")).isDouble());
+    EXPECT_EQ(json.value(QStringLiteral("limited_by")).toString(), QStringLiteral("takeoff"));
+    EXPECT_TRUE(page.contains(QStringLiteral("L = TOW")));
+    EXPECT_TRUE(page.contains(QStringLiteral("F-VOLA")));
+
+    // Text output says where the zero fuel weight came from.
+    const CommandRun text = testing_support::runCommand(
+        runFuelCommand,
+        {QStringLiteral("--aircraft"), QStringLiteral("A330-200"), QStringLiteral("--distance"),
+         QStringLiteral("3000"), QStringLiteral("--altitude"), QStringLiteral("35000")});
+    EXPECT_TRUE(text.out.startsWith(
+        QStringLiteral("Zero fuel weight %1, from the payload saved in aircraft.cfg\n")
+            .arg(weight("zero_fuel_weight"))))
+        << text.out.toStdString();
 }
 
 } // namespace

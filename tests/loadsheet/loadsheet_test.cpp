@@ -131,6 +131,11 @@ TEST_F(LoadSheetCommandTest, FlightPlanGivesTheRouteButNotTheZeroFuelWeight) {
         fuel::PlanFuel(*aircraftNamed("A330-200"), {3000, 35000, 50, 146827, 200, 5, 1000});
     EXPECT_TRUE(
         hasRow(lines, QStringLiteral("Trip Fuel"), QStringLiteral("%1 kg").arg(plan.tripFuel)));
+    // The flight the plan names heads the sheet.
+    for (const char* header :
+         {"Flight: VLR330", "From - To: LFPG - KJFK", "Date: 2026-12-13", "Registration: F-VOLA"}) {
+        EXPECT_TRUE(lines.contains(QLatin1String(header))) << header << "\n" << r.out.toStdString();
+    }
 }
 
 // A failure says why and leaves no file behind, not even a half one.
