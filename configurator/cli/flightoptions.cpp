@@ -33,7 +33,9 @@ std::vector<cli::Option> flightOptions(bool withZfw) {
         {"altitude", "FT", "cruising altitude (required without --ofp)"},
     };
     if (withZfw)
-        options.push_back({"zfw", "KG", "zero fuel weight (required without --ofp)"});
+        options.push_back({"zfw", "KG",
+                           "zero fuel weight (default: the flight plan's, else the "
+                           "payload saved in aircraft.cfg)"});
     // Texts that must outlive every syntax holding them.
     static const std::string costIndex =
         "cost index (" + std::to_string(fuel::kDefaultCostIndex) + ")";

@@ -177,7 +177,7 @@ std::vector<cli::Option> options() {
 
 const cli::CommandSyntax& fuelCommandSyntax() {
     static const std::string usage =
-        std::string("configurator fuel --aircraft TYPE --distance NM --altitude FT --zfw KG\n"
+        std::string("configurator fuel --aircraft TYPE --distance NM --altitude FT [--zfw KG]\n"
                     "    ") +
         cli_options::flightDefaultsUsage() +
         "\n"
@@ -191,7 +191,11 @@ const cli::CommandSyntax& fuelCommandSyntax() {
         "each tank, in kilograms, or in pounds with --unit lb (the weights given\n"
         "are then pounds too). Then the take-off and landing weights; the\n"
         "take-off weight is checked against max_gross_weight of the aircraft's\n"
-        "aircraft.cfg when the simulator folder has the aircraft.\n"
+        "aircraft.cfg when the simulator folder has the aircraft, the zero fuel\n"
+        "and landing weights against the type's maxima where they are known,\n"
+        "with the underload; and the centre of gravity (% MAC) at zero fuel,\n"
+        "take-off and landing when the plan is for the payload saved in the\n"
+        "aircraft.cfg. Without --zfw the zero fuel weight is that payload's.\n"
         "With --ofp, distance (air distance, else route distance), altitude, cost\n"
         "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
         "its pounds turned into kilograms; a figure given on the line replaces the\n"

@@ -4,8 +4,10 @@
 #include "common/ui/messagebox.h"
 #include "common/ui/screenshot.h"
 #include "configurator/fuel/fuelplanner.h"
+#include "configurator/load/loadmanager.h"
 #include "configurator/session/sessionstate.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -85,6 +87,26 @@ QString importShot(const QString& dir, const QString& name) {
     return ui::saveScreenshot(planner, dir, name);
 }
 
+// The payload saved for `aircraft`, planned and charted: the planner with its
+// balance, and the chart's window.
+QStringList balanceShots(const QString& dir, std::int32_t aircraft) {
+    auto payload = createLoadManager(aircraft);
+    if (!payload || !payload->isInstalled())
+        return {};
+    payload->load();
+    SessionScope session(aircraft, payload->lastZfw());
+    ui::MessageRecorder quiet;
+    CFuelPlanner planner;
+    planner.field(CFuelPlanner::kDistance)->setText(QStringLiteral("4000"));
+    planner.field(CFuelPlanner::kAltitude)->setText(QStringLiteral("37000"));
+    planner.sendCommand(CFuelPlanner::kValidate);
+    QStringList written{ui::saveScreenshot(planner, dir, QStringLiteral("fuel-planner-balance"))};
+    planner.sendCommand(CFuelPlanner::kBalanceChart);
+    if (auto* chart = planner.findChild<QDialog*>(QStringLiteral("balanceChartWindow")))
+        written << ui::saveScreenshot(*chart, dir, QStringLiteral("balance-chart"));
+    return written;
+}
+
 } // namespace
 
 QStringList saveFuelScreenshots(const QString& dir) {
@@ -94,6 +116,10 @@ QStringList saveFuelScreenshots(const QString& dir) {
                                 plannerShot(dir, QStringLiteral("fuel-planner-a330-300-lb"),
                                             kA330_300, 175000, "5600", "37000", true),
                                 importShot(dir, QStringLiteral("fuel-planner-after-import"))}) {
+        if (!file.isEmpty())
+            written << file;
+    }
+    for (const QString& file : balanceShots(dir, kA330_200)) {
         if (!file.isEmpty())
             written << file;
     }
