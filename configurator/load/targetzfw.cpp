@@ -1,0 +1,89 @@
+#include "configurator/load/targetzfw.h"
+
+#include "configurator/load/loadmanager.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Load {
+    int passengers;
+    int percent; // of both holds
+};
+
+// The sum refresh() truncates to lastZfw: every term is a whole number of
+// kilograms, so integers give the same figure.
+long long zfwKg(const CLoadManager& model, Load load) {
+    const AircraftType& aircraft = model.aircraft();
+    return model.emptyWeightKg() +
+           static_cast<long long>(load.passengers) * payload::kPassengerMassKg +
+           load.percent * aircraft.forwardCargoMaxKg / 100 +
+           load.percent * aircraft.aftCargoMaxKg / 100;
+}
+
+int seats(const AircraftType& aircraft) {
+    return aircraft.businessSeats + aircraft.economySeats;
+}
+
+// The smallest typed figure whose kilograms reach `kg`, and the largest whose
+// kilograms stay within it. The conversion truncates through a float, so
+// step from just outside kg x factor.
+int lowestTypedFor(int kg, WeightUnit unit) {
+    const double factor = unit == WeightUnit::Pounds ? payload::kPoundsDisplayFactor : 1.0;
+    int typed = static_cast<int>(kg * factor) - 2;
+    while (zfwKgOfTyped(typed, unit) < kg)
+        ++typed;
+    return typed;
+}
+
+int highestTypedFor(int kg, WeightUnit unit) {
+    const double factor = unit == WeightUnit::Pounds ? payload::kPoundsDisplayFactor : 1.0;
+    int typed = static_cast<int>(kg * factor) + 3;
+    while (zfwKgOfTyped(typed, unit) > kg)
+        --typed;
+    return typed;
+}
+
+} // namespace
+
+ZfwRange reachableZfw(const CLoadManager& model, WeightUnit unit) {
+    const int emptyKg = static_cast<int>(zfwKg(model, {0, 0}));
+    const int fullKg = static_cast<int>(zfwKg(model, {seats(model.aircraft()), 100}));
+    return {lowestTypedFor(emptyKg, unit), highestTypedFor(fullKg, unit)};
+}
+
+int zfwKgOfTyped(int typed, WeightUnit unit) {
+    if (unit == WeightUnit::Kilograms)
+        return typed;
+    // In single precision, as the fuel planner reads a weight typed in pounds.
+    return static_cast<int>(static_cast<float>(typed) / payload::kPoundsDisplayFactor);
+}
+
+bool loadToTargetZfw(CLoadManager& model, int targetKg) {
+    const ZfwRange range = reachableZfw(model);
+    if (targetKg < range.lowest || targetKg > range.highest)
+        return false;
+    // At most a few hundred passenger counts by 101 percents: trying each
+    // is cheap and plainly finds the best.
+    Load best{0, 0};
+    long long bestKg = zfwKg(model, best);
+    for (int passengers = 0; passengers <= seats(model.aircraft()); ++passengers) {
+        for (int percent = 0; percent <= 100; ++percent) {
+            const Load load{passengers, percent};
+            const long long kg = zfwKg(model, load);
+            if (kg > targetKg)
+                break; // the ZFW grows with the percent
+            if (kg > bestKg || (kg == bestKg && passengers > best.passengers)) {
+                best = load;
+                bestKg = kg;
+            }
+        }
+    }
+    const int business = std::min(best.passengers, model.aircraft().businessSeats);
+    model.setBusiness(business);
+    model.setEconomy(best.passengers - business);
+    model.setForward(best.percent);
+    model.setAft(best.percent);
+    model.refresh();
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Loading an aircraft to a zero fuel weight instead of position by position.
+//
+// The payloads tried: n passengers seated business class first (up to its
+// seats, the rest in economy), both cargo holds at one percent p. Of these
+// the one chosen has the largest ZFW not above the target, the ZFW being
+// lastZfw() (whole kilograms, whatever unit is shown); of two with that ZFW,
+// the one with more passengers. So passengers come first and cargo makes up
+// what they cannot.
+
+#include "configurator/aircraft/weightunit.h"
+
+class CLoadManager;
+
+// Zero fuel weights in one unit, both ends included.
+struct ZfwRange {
+    int lowest;  // nothing loaded: the empty weight
+    int highest; // every seat taken and both holds full
+};
+
+// What the loaded `model` can weigh without fuel, as figures typed in `unit`:
+// exactly those whose zfwKgOfTyped() lies from the empty weight to the full
+// load in kilograms.
+ZfwRange reachableZfw(const CLoadManager& model, WeightUnit unit = WeightUnit::Kilograms);
+
+// A zero fuel weight typed in `unit` as whole kilograms, truncated, the way
+// every tool takes a typed weight (the pound factor of the display).
+int zfwKgOfTyped(int typed, WeightUnit unit);
+
+// Sets the four positions of the loaded `model` for `targetKg` and refreshes
+// it. False, the model untouched, for a target outside reachableZfw().
+bool loadToTargetZfw(CLoadManager& model, int targetKg);
