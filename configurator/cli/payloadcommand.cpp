@@ -77,7 +77,7 @@ void printJson(const CLoadManager& model, QTextStream& out) {
 
 std::vector<cli::Option> options() {
     std::vector<cli::Option> list =
-        cli_options::payloadOptions({"(required)", "unit of the weights shown (kg)"});
+        cli_options::payloadOptions({"(required)", "unit of the weights given and shown (kg)"});
     list.push_back({"save", nullptr, "write the payload into the aircraft files"});
     list.push_back({"json", nullptr, "print JSON instead of text"});
     list.push_back(kFsRootOption);
@@ -101,12 +101,19 @@ const cli::CommandSyntax& payloadCommandSyntax() {
         "configurator payload",
         "configurator [--fs-root DIR] payload --aircraft TYPE\n"
         "    [--business N] [--economy N] [--forward PCT] [--aft PCT]\n"
+        "    [--unit kg|lb] [--save] [--json]\n"
+        "configurator [--fs-root DIR] payload --aircraft TYPE --target-zfw KG\n"
         "    [--unit kg|lb] [--save] [--json]",
         "Opens the aircraft's payload as the load manager does, applies the given\n"
         "passenger counts (0 to the seats of the aircraft) and cargo percents (0 to\n"
         "100), and prints every weight in the unit. With --save the payload is written\n"
         "into the aircraft's aircraft.cfg files as OK does, as one save that one\n"
-        "'configurator restore --save' undoes.",
+        "'configurator restore --save' undoes.\n"
+        "With --target-zfw (kg, or lb with --unit lb) the passengers are seated\n"
+        "business class first, then economy, and both holds filled to one percent, so\n"
+        "that the zero fuel weight in kg comes as close to the target as whole\n"
+        "passengers and percents allow, never above it; of equal weights, the one\n"
+        "with more passengers. Pounds are turned into kg as the fuel planner does.",
         options(),
         nullptr,
         "0 done, 1 a save failed, the simulator folder is missing or a file cannot be "

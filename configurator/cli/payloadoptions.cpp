@@ -3,6 +3,7 @@
 #include "configurator/cli/figureoption.h"
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/load/loadmanager.h"
+#include "configurator/load/targetzfw.h"
 
 #include <QTextStream>
 #include <string>
@@ -46,6 +47,9 @@ std::vector<cli::Option> payloadOptions(const PayloadGroup& group) {
         options.push_back({"economy", "N", "passengers in economy class"});
         options.push_back({"forward", "PCT", "forward cargo, percent of the hold"});
         options.push_back({"aft", "PCT", "aft cargo, percent of the hold"});
+        options.push_back({"target-zfw", "KG",
+                           "instead of the four above: load to this zero fuel weight, in the "
+                           "unit, passengers first, then cargo, never above it"});
     }
     options.push_back({"unit", "kg|lb", group.unitHelp});
     return options;
@@ -71,6 +75,17 @@ std::optional<QString> readPayloadOptions(const cli::ParsedLine& line, bool airc
             return QStringLiteral("--unit must be kg or lb");
         options.unit = *unit;
     }
+    if (line.isSet("target-zfw")) {
+        for (const Load& load : kLoads) {
+            if (line.isSet(load.option))
+                return QStringLiteral("--target-zfw and --%1 cannot be used together")
+                    .arg(QLatin1String(load.option));
+        }
+        // Its range depends on the empty weight in the aircraft's file.
+        options.targetZfw = wholeNumber(line.value("target-zfw"));
+        if (!options.targetZfw)
+            return QStringLiteral("--target-zfw needs a whole number");
+    }
     if (options.aircraft)
         return readLoads(line, options);
     return std::nullopt;
@@ -88,7 +103,20 @@ std::optional<QString> readLoads(const cli::ParsedLine& line, PayloadOptions& op
     return std::nullopt;
 }
 
-void applyPayloadOptions(const PayloadOptions& options, CLoadManager& model) {
+std::optional<QString> applyPayloadOptions(const PayloadOptions& options, CLoadManager& model) {
+    if (options.targetZfw) {
+        const ZfwRange range = reachableZfw(model, options.unit);
+        if (*options.targetZfw < range.lowest || *options.targetZfw > range.highest)
+            return QStringLiteral("--target-zfw must be from %1 to %2 %3 (what the %4 can weigh "
+                                  "without fuel)")
+                .arg(range.lowest)
+                .arg(range.highest)
+                .arg(QLatin1String(unitSymbol(options.unit)),
+                     QLatin1String(model.aircraft().designation));
+        model.setUnit(options.unit);
+        loadToTargetZfw(model, zfwKgOfTyped(static_cast<int>(*options.targetZfw), options.unit));
+        return std::nullopt;
+    }
     if (options.business)
         model.setBusiness(*options.business);
     if (options.economy)
@@ -99,6 +127,7 @@ void applyPayloadOptions(const PayloadOptions& options, CLoadManager& model) {
         model.setAft(*options.aft);
     model.setUnit(options.unit);
     model.refresh();
+    return std::nullopt;
 }
 
 std::optional<int> openPayload(const PayloadOptions& options, CLoadManager& model,
@@ -122,7 +151,8 @@ std::optional<int> openPayload(const PayloadOptions& options, CLoadManager& mode
         return cli::kExitNotInstalled;
     }
     model.load();
-    applyPayloadOptions(options, model);
+    if (const auto error = applyPayloadOptions(options, model))
+        return cli::badArguments(syntax, *error, err);
     return std::nullopt;
 }
 

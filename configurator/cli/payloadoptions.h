@@ -1,7 +1,7 @@
 #pragma once
 // The payload options of `payload`, `fuel` and `loadsheet`, declared and
 // read once so the same line means the same in each command:
-// --aircraft --business --economy --forward --aft --unit.
+// --aircraft --business --economy --forward --aft --target-zfw --unit.
 
 #include "common/cli/commandsyntax.h"
 #include "configurator/aircraft/aircrafttable.h"
@@ -19,6 +19,9 @@ namespace cli_options {
 struct PayloadOptions {
     const AircraftType* aircraft = nullptr;
     std::optional<int> business, economy, forward, aft; // passengers, percent of the hold
+    // Instead of the four above; in `unit`, checked against the aircraft's
+    // empty weight once its file is read.
+    std::optional<long long> targetZfw;
     WeightUnit unit = WeightUnit::Kilograms;
 };
 
@@ -43,14 +46,15 @@ std::optional<QString> readPayloadOptions(const cli::ParsedLine& line, bool airc
 // to its seats, from 0 to 100 %. An error text for the user, or nothing.
 std::optional<QString> readLoads(const cli::ParsedLine& line, PayloadOptions& options);
 
-// Applies the loads to `model` (loaded from its file) in `options`' unit and
-// refreshes it.
-void applyPayloadOptions(const PayloadOptions& options, CLoadManager& model);
+// Applies the loads, or the target zero fuel weight, to `model` (loaded from
+// its file) in `options`' unit and refreshes it. An error text for the user
+// (a target the aircraft cannot weigh), the model untouched, or nothing.
+std::optional<QString> applyPayloadOptions(const PayloadOptions& options, CLoadManager& model);
 
 // Opens the aircraft's payload as the load manager does and applies the
 // options: the model, or the exit status after the problem was told on `err`
 // (no simulator folder, a file that cannot be read, the aircraft not
-// installed).
+// installed, a target zero fuel weight out of its reach).
 std::optional<int> openPayload(const PayloadOptions& options, CLoadManager& model,
                                const cli::CommandSyntax& syntax, QTextStream& err);
 

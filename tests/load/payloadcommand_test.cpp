@@ -129,6 +129,36 @@ TEST_F(PayloadCommandTest, WithoutSaveTheFileIsUntouched) {
     EXPECT_EQ(readFile(a346()), before);
 }
 
+TEST_F(PayloadCommandTest, TargetZfwLoadsPassengersFirstAndSaves) {
+    const CommandRun r = run({QStringLiteral("--aircraft"), QStringLiteral("A340-600"),
+                              QStringLiteral("--target-zfw"), QStringLiteral("200000"),
+                              QStringLiteral("--json"), QStringLiteral("--save")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    EXPECT_EQ(json.value(QStringLiteral("business")).toInt(), 36);
+    EXPECT_EQ(json.value(QStringLiteral("economy")).toInt(), 39);
+    EXPECT_EQ(json.value(QStringLiteral("forward")).toInt(), 42);
+    EXPECT_EQ(json.value(QStringLiteral("aft")).toInt(), 42);
+    EXPECT_EQ(json.value(QStringLiteral("zfw_kg")).toInt(), 200000);
+    const std::string file = readFile(a346());
+    EXPECT_NE(file.find("station_load.4=\"5952,   26.0, 0.0, 0.0, First\""), std::string::npos)
+        << file;
+}
+
+// The target is typed in pounds and met in the pounds shown.
+TEST_F(PayloadCommandTest, TargetZfwInPoundsWithUnitLb) {
+    const CommandRun r =
+        run({QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--unit"),
+             QStringLiteral("lb"), QStringLiteral("--target-zfw"), QStringLiteral("440000"),
+             QStringLiteral("--json")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
+    const int zfw = json.value(QStringLiteral("zfw")).toInt();
+    EXPECT_LE(zfw, 440000);
+    EXPECT_GT(zfw, 440000 - 75 * 2.2046);
+    EXPECT_LE(json.value(QStringLiteral("zfw_kg")).toInt(), 199584); // 440000 lb
+}
+
 TEST_F(PayloadCommandTest, NotInstalledAircraftExitsWithThree) {
     const CommandRun r = run({QStringLiteral("--aircraft"), QStringLiteral("A330-200")});
     EXPECT_EQ(r.status, 3);
@@ -167,6 +197,26 @@ TEST_F(PayloadCommandTest, BadArgumentsExitWithTwoAndSayWhy) {
          "--unit must be kg or lb"},
         {{QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--fast")},
          "unknown argument '--fast'"},
+        {{QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--target-zfw"),
+          QStringLiteral("200000"), QStringLiteral("--aft"), QStringLiteral("10")},
+         "--target-zfw and --aft cannot be used together"},
+        {{QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--target-zfw"),
+          QStringLiteral("200t")},
+         "--target-zfw needs a whole number"},
+        // The range starts at the empty weight the file gives.
+        {{QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--target-zfw"),
+          QStringLiteral("177003")},
+         "--target-zfw must be from 177004 to 249789 kg (what the A340-600 can weigh without "
+         "fuel)"},
+        {{QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--target-zfw"),
+          QStringLiteral("249790")},
+         "--target-zfw must be from 177004 to 249789 kg"},
+        {{QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--target-zfw"),
+          QStringLiteral("99999999999999999999")},
+         "--target-zfw must be from 177004 to 249789 kg"},
+        {{QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--unit"),
+          QStringLiteral("lb"), QStringLiteral("--target-zfw"), QStringLiteral("249789")},
+         "--target-zfw must be from 390221 to 550683 lb"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);
