@@ -2,12 +2,17 @@
 
 #include "common/ui/coloredit.h"
 #include "common/ui/fillbar.h"
+#include "common/ui/messagebox.h"
 #include "common/ui/outsidechange.h"
 #include "configurator/load/loadmanager.h"
+#include "configurator/load/targetzfw.h"
 #include "configurator/res/loadmanagerart.h"
 #include "configurator/session/sessionstate.h"
 
+#include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -86,6 +91,10 @@ constexpr auto controls(BarPlacement bars) {
         // weight and as wide as OK and Cancel together.
         {ui::kNoId, Kind::Text, "ZFW CG", 224, 391, 70, 8},
         {kZfwCg, Kind::Text, "---", 299, 389, 104, kFieldHeight, Centered | Border},
+        // Left of OK: a zero fuel weight to load to, before OK in the tab order.
+        {ui::kNoId, Kind::Text, "Target ZFW", 224, 403, 70, 8},
+        {kTargetZfw, Kind::Edit, nullptr, 224, 412, 38, 14, Centered},
+        {kLoadToZfw, Kind::PushButton, "Load", 266, 412, 29, 14},
         {1, Kind::DefaultButton, "OK", 299, 412, 50, 14},
         {2, Kind::PushButton, "Cancel", 353, 412, 50, 14},
     });
@@ -219,20 +228,17 @@ LoadManagerDialog::LoadManagerDialog(CLoadManager& model, QWidget* parent)
     zfw->setFont(zfwFont_);
 
     model_.load();
-    const std::array<std::pair<int, int>, 4> positions = {{{kBusinessTrackbar, model_.business()},
-                                                           {kEconomyTrackbar, model_.economy()},
-                                                           {kForwardTrackbar, model_.forward()},
-                                                           {kAftTrackbar, model_.aft()}}};
-    for (const auto& [id, position] : positions) {
-        auto* slider = control<QSlider>(id);
-        {
-            const QSignalBlocker quiet(slider);
-            slider->setValue(position);
-        }
-        // Mouse, keyboard, wheel and code all change the value: follow each.
-        connect(slider, &QSlider::valueChanged, this, &LoadManagerDialog::synchronise);
-    }
+    showPositions();
+    // Mouse, keyboard, wheel and code all change the value: follow each.
+    for (const int id : {kBusinessTrackbar, kEconomyTrackbar, kForwardTrackbar, kAftTrackbar})
+        connect(control<QSlider>(id), &QSlider::valueChanged, this,
+                &LoadManagerDialog::synchronise);
     synchronise();
+
+    auto* target = control<QLineEdit>(kTargetZfw);
+    target->setValidator(new QIntValidator(0, 99999999, target));
+    target->setAccessibleName(QStringLiteral("Target ZFW"));
+    target->installEventFilter(this); // Enter loads instead of pressing OK
     control<QPushButton>(1)->setFocus();
 }
 
@@ -267,6 +273,19 @@ void LoadManagerDialog::setUpImages(int aircraftCode) {
     setImage(kCargoImage, shown(art::cargoSideView(holds)));
     for (const int id : {kBanner, kCabinImage, kCargoImage})
         control<QLabel>(id)->setAlignment(Qt::AlignCenter);
+}
+
+void LoadManagerDialog::showPositions() {
+    const std::array<std::pair<int, int>, 4> positions = {{{kBusinessTrackbar, model_.business()},
+                                                           {kEconomyTrackbar, model_.economy()},
+                                                           {kForwardTrackbar, model_.forward()},
+                                                           {kAftTrackbar, model_.aft()}}};
+    // Quietly: one synchronise afterwards sees the four together.
+    for (const auto& [id, position] : positions) {
+        auto* slider = control<QSlider>(id);
+        const QSignalBlocker quiet(slider);
+        slider->setValue(position);
+    }
 }
 
 void LoadManagerDialog::synchronise() {
@@ -317,9 +336,41 @@ void LoadManagerDialog::onCommand(int id) {
         model_.setUnit(id == kImperial ? WeightUnit::Pounds : WeightUnit::Kilograms);
         showFigures();
     }
+    if (id == kLoadToZfw)
+        loadToTarget();
     if (id == 1 && !confirmOutsideChanges())
         return; // stay open; the files keep the other program's change
     ui::TemplateDialog::onCommand(id);
+}
+
+bool LoadManagerDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == control(kTargetZfw) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            loadToTarget();
+            return true;
+        }
+    }
+    return ui::TemplateDialog::eventFilter(watched, event);
+}
+
+void LoadManagerDialog::loadToTarget() {
+    const WeightUnit unit = model_.unit();
+    const ZfwRange range = reachableZfw(model_, unit);
+    bool number = false;
+    const int typed = control<QLineEdit>(kTargetZfw)->text().toInt(&number);
+    if (!number || typed < range.lowest || typed > range.highest) {
+        ui::showMessage(this,
+                        QStringLiteral("The target ZFW must be from %1 to %2 %3.")
+                            .arg(range.lowest)
+                            .arg(range.highest)
+                            .arg(QLatin1String(unitSymbol(unit))),
+                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+        return;
+    }
+    loadToTargetZfw(model_, zfwKgOfTyped(typed, unit));
+    showPositions();
+    synchronise();
 }
 
 bool LoadManagerDialog::confirmOutsideChanges() {

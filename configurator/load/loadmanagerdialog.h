@@ -35,8 +35,11 @@ inline constexpr int kAircraftWeight = 1035;
 inline constexpr int kZfw = 1030;
 inline constexpr int kMetric = 1031;
 inline constexpr int kImperial = 1032;
-// Beside the template's controls: the zero fuel weight centre of gravity.
+// Beside the template's controls: the zero fuel weight centre of gravity,
+// and a zero fuel weight to load to.
 inline constexpr int kZfwCg = 1037;
+inline constexpr int kTargetZfw = 1038;
+inline constexpr int kLoadToZfw = 1039;
 } // namespace loadids
 
 class LoadManagerDialog : public ui::TemplateDialog {
@@ -51,12 +54,17 @@ public:
 
 protected:
     void onCommand(int id) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setUpImages(int aircraftCode);
+    // The model's positions -> trackbars, without synchronising.
+    void showPositions();
     // Positions -> counts, percents and bars, then the model's figures.
     void synchronise();
     void showFigures();
+    // The typed target ZFW -> positions, or a message with what it may be.
+    void loadToTarget();
     // Whether OK may close for a save: no file changed since it was read,
     // or the user chose to overwrite.
     bool confirmOutsideChanges();

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -385,6 +387,76 @@ TEST_F(LoadManagerDialogTest, CgReadoutOverlapsNoOtherControl) {
             << other->metaObject()->className() << " " << other->objectName().toStdString();
         EXPECT_FALSE(other->geometry().intersects(label->geometry()))
             << other->metaObject()->className() << " " << other->objectName().toStdString();
+    }
+}
+
+TEST_F(LoadManagerDialogTest, TargetZfwLoadsOnEnterInTheUnitShown) {
+    writeFile(file("Korvanta TEV A332GE"), "[WEIGHT_AND_BALANCE]\r\n");
+    ui::MessageRecorder messages;
+    CA332LoadManager model;
+    LoadManagerDialog dialog(model);
+    dialog.show();
+    auto* target = dialog.control<QLineEdit>(kTargetZfw);
+    target->setFocus();
+    target->setText(QStringLiteral("150000"));
+    keyClick(target, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Enter in the field loads; it does not press OK";
+    EXPECT_EQ(dialog.result(), 0);
+    EXPECT_EQ(slider(dialog, kBusinessTrackbar)->value(), 30);
+    EXPECT_EQ(slider(dialog, kEconomyTrackbar)->value(), 168);
+    EXPECT_EQ(slider(dialog, kForwardTrackbar)->value(), 44);
+    EXPECT_EQ(slider(dialog, kAftTrackbar)->value(), 44);
+    EXPECT_EQ(text(dialog, kEconomyPax), QStringLiteral("168"));
+    EXPECT_EQ(dialog.control<QProgressBar>(kAftBar)->value(), 44);
+    EXPECT_EQ(text(dialog, kZfw), QStringLiteral("150000"));
+    EXPECT_EQ(LastZfw, 150000);
+
+    // In pounds the figure typed is pounds.
+    dialog.control<QRadioButton>(kImperial)->click();
+    target->setText(QStringLiteral("300000"));
+    dialog.control<QPushButton>(kLoadToZfw)->click();
+    EXPECT_LE(text(dialog, kZfw).toInt(), 300000);
+    EXPECT_GT(text(dialog, kZfw).toInt(), 300000 - 75 * 2.2046);
+    EXPECT_TRUE(messages.messages().empty());
+
+    const QStringList before = shown(dialog);
+    for (const char* typed : {"264874", "388499", ""}) {
+        SCOPED_TRACE(typed);
+        messages.clear();
+        target->setText(QString::fromLatin1(typed));
+        keyClick(target, Qt::Key_Enter);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        const ui::Message& refusal = messages.messages()[0];
+        EXPECT_EQ(refusal.caption, QStringLiteral("ERROR"));
+        EXPECT_EQ(refusal.icon, ui::MessageIcon::Error);
+        EXPECT_EQ(refusal.text, QStringLiteral("The target ZFW must be from 264875 to 388498 lb."));
+        EXPECT_EQ(shown(dialog), before);
+    }
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+// The target field, its label and its button sit in free space.
+TEST_F(LoadManagerDialogTest, TargetZfwControlsOverlapNoOtherControl) {
+    writeFile(file("Korvanta TEV A332GE"), "[WEIGHT_AND_BALANCE]\r\n");
+    CA332LoadManager model;
+    LoadManagerDialog dialog(model);
+    QWidget* page = dialog.control(kTargetZfw)->parentWidget();
+    std::vector<QWidget*> ours{dialog.control(kTargetZfw), dialog.control(kLoadToZfw)};
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* label = qobject_cast<QLabel*>(child);
+            label && label->text() == QLatin1String("Target ZFW"))
+            ours.push_back(child);
+    }
+    ASSERT_EQ(ours.size(), 3u);
+    for (QWidget* mine : ours) {
+        EXPECT_TRUE(page->rect().contains(mine->geometry()));
+        for (QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == mine || !other->isVisibleTo(&dialog))
+                continue;
+            EXPECT_FALSE(other->geometry().intersects(mine->geometry()))
+                << mine->objectName().toStdString() << " and " << other->metaObject()->className()
+                << " " << other->objectName().toStdString();
+        }
     }
 }
 
