@@ -5,7 +5,6 @@
 #include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
 
-#include <QString>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -55,16 +54,6 @@ std::optional<double> maxGrossWeightLb(std::int32_t code) {
 std::int32_t fileWeightShown(double pounds, WeightUnit unit) {
     const double shown = isPounds(unit) ? pounds : pounds * payload::kLbToKg;
     return clamped(shown + 0.5);
-}
-
-QString takeoffWeightWarningText(const FlightWeights& weights, WeightUnit unit) {
-    const QString symbol = QLatin1String(unitSymbol(unit));
-    return QStringLiteral("The take-off weight of %1 %3 is above\n"
-                          "the maximum take-off weight of %2 %3 of this aircraft.\n"
-                          "Reduce the payload or the fuel.")
-        .arg(weights.takeoff)
-        .arg(weights.maxTakeoff.value_or(0))
-        .arg(symbol);
 }
 
 } // namespace fuel

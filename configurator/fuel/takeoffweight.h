@@ -6,7 +6,6 @@
 #include "configurator/aircraft/weightunit.h"
 #include "configurator/fuel/fuelplan.h"
 
-#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -35,9 +34,5 @@ std::optional<double> maxGrossWeightLb(std::int32_t code);
 // A weight of the file in `unit`: kilograms as the load
 // manager reads pounds (x 0.4536, rounded), pounds rounded to whole pounds.
 std::int32_t fileWeightShown(double pounds, WeightUnit unit);
-
-// What the planner says after Validate when the take-off weight is above
-// the maximum, naming both in the unit shown.
-QString takeoffWeightWarningText(const FlightWeights& weights, WeightUnit unit);
 
 } // namespace fuel

@@ -1,4 +1,5 @@
 #include "configurator/cli/fuelcommand.h"
+#include "configurator/fuel/flightlimits.h"
 #include "configurator/fuel/fuelunits.h"
 #include "configurator/fuel/takeoffweight.h"
 #include "configurator/session/installpaths.h"
@@ -78,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TakeoffLimit, testing::ValuesIn(kLimitCases),
 TEST(FlightWeights, WarningNamesBothWeightsInTheUnitShown) {
     const auto weights =
         fuel::flightWeights(200000, 0, planOf(40000, 50000), WeightUnit::Pounds, 300000);
-    const QString text = fuel::takeoffWeightWarningText(weights, WeightUnit::Pounds);
+    const QString text = fuel::limitsWarningText(
+        fuel::flightLimits(*aircraftNamed("A330-200"), 200000, weights, WeightUnit::Pounds),
+        WeightUnit::Pounds);
     EXPECT_TRUE(text.contains(QStringLiteral("take-off weight of 310229 lb")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("maximum take-off weight of 300000 lb")));
