@@ -42,7 +42,7 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
     static const std::string usage =
         std::string("configurator [--fs-root DIR] loadsheet --aircraft TYPE\n"
                     "    [--business N] [--economy N] [--forward PCT] [--aft PCT]\n"
-                    "    --distance NM --altitude FT [--ofp FILE]\n"
+                    "    [--target-zfw KG] --distance NM --altitude FT [--ofp FILE]\n"
                     "    ") +
         cli_options::flightDefaultsUsage() +
         "\n"
@@ -55,12 +55,14 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
         "Writes the load sheet of one flight as a one-page PDF and prints its lines:\n"
         "the payload as 'payload' gives it (the aircraft's aircraft.cfg, changed by\n"
         "the options given), its zero fuel weight and centre of gravity, the fuel plan\n"
-        "'fuel' computes for that zero fuel weight, the tanks, and the take-off and\n"
-        "landing weights. With --ofp, distance, altitude, cost index and taxi fuel\n"
-        "come from a SimBrief flight plan (XML) unless given on the line, and the\n"
-        "aircraft too when --aircraft is not given; the zero fuel weight is always\n"
-        "the payload's. A fuel plan that is not valid (a distance too short for the\n"
-        "altitude) is no load sheet: nothing is written and its warning is told.",
+        "'fuel' computes for that zero fuel weight, the tanks, the weights with their\n"
+        "limits and the underload, the CG at take-off and landing, and the balance\n"
+        "chart. With --ofp, distance, altitude, cost index and taxi fuel come from a\n"
+        "SimBrief flight plan (XML) unless given on the line, and the aircraft too\n"
+        "when --aircraft is not given, and the flight number, airports and date head\n"
+        "the sheet; the zero fuel weight is always the payload's. A fuel plan that\n"
+        "is not valid (a distance too short for the altitude) is no load sheet:\n"
+        "nothing is written and its warning is told.",
         options(),
         nullptr,
         "0 done, 1 the fuel plan is not valid, the PDF or a file it needs cannot be "

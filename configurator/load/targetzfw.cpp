@@ -63,11 +63,19 @@ bool loadToTargetZfw(CLoadManager& model, int targetKg) {
     const ZfwRange range = reachableZfw(model);
     if (targetKg < range.lowest || targetKg > range.highest)
         return false;
-    // At most a few hundred passenger counts by 101 percents: trying each
-    // is cheap and plainly finds the best.
-    Load best{0, 0};
+    // Passengers first: as many as the target holds, up to every seat. Then
+    // the holds; to come closer than one percent of cargo allows, the last
+    // few passengers (as many as weigh one percent of both holds) may give
+    // way to cargo, never more: a full cabin is not emptied for freight.
+    const AircraftType& aircraft = model.aircraft();
+    const long long room = targetKg - zfwKg(model, {0, 0});
+    const int seated =
+        static_cast<int>(std::min<long long>(seats(aircraft), room / payload::kPassengerMassKg));
+    const int tradable =
+        (aircraft.forwardCargoMaxKg + aircraft.aftCargoMaxKg) / 100 / payload::kPassengerMassKg + 1;
+    Load best{seated, 0};
     long long bestKg = zfwKg(model, best);
-    for (int passengers = 0; passengers <= seats(model.aircraft()); ++passengers) {
+    for (int passengers = std::max(0, seated - tradable); passengers <= seated; ++passengers) {
         for (int percent = 0; percent <= 100; ++percent) {
             const Load load{passengers, percent};
             const long long kg = zfwKg(model, load);

@@ -1,12 +1,13 @@
 #pragma once
 // Loading an aircraft to a zero fuel weight instead of position by position.
 //
-// The payloads tried: n passengers seated business class first (up to its
-// seats, the rest in economy), both cargo holds at one percent p. Of these
-// the one chosen has the largest ZFW not above the target, the ZFW being
-// lastZfw() (whole kilograms, whatever unit is shown); of two with that ZFW,
-// the one with more passengers. So passengers come first and cargo makes up
-// what they cannot.
+// Passengers come first, seated business class first (up to its seats, the
+// rest in economy): as many as the target holds. Then both cargo holds at
+// one percent p. Of the payloads whose ZFW (lastZfw(), whole kilograms,
+// whatever unit is shown) is not above the target, the one chosen has the
+// largest; the last few passengers (as many as weigh one percent of both
+// holds) may give way to cargo for it, and of two with that ZFW the one with
+// more passengers wins.
 
 #include "configurator/aircraft/weightunit.h"
 

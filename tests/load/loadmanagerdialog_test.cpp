@@ -403,13 +403,13 @@ TEST_F(LoadManagerDialogTest, TargetZfwLoadsOnEnterInTheUnitShown) {
     EXPECT_TRUE(dialog.isVisible()) << "Enter in the field loads; it does not press OK";
     EXPECT_EQ(dialog.result(), 0);
     EXPECT_EQ(slider(dialog, kBusinessTrackbar)->value(), 30);
-    EXPECT_EQ(slider(dialog, kEconomyTrackbar)->value(), 168);
-    EXPECT_EQ(slider(dialog, kForwardTrackbar)->value(), 44);
-    EXPECT_EQ(slider(dialog, kAftTrackbar)->value(), 44);
-    EXPECT_EQ(text(dialog, kEconomyPax), QStringLiteral("168"));
-    EXPECT_EQ(dialog.control<QProgressBar>(kAftBar)->value(), 44);
-    EXPECT_EQ(text(dialog, kZfw), QStringLiteral("150000"));
-    EXPECT_EQ(LastZfw, 150000);
+    EXPECT_EQ(slider(dialog, kEconomyTrackbar)->value(), 263);
+    EXPECT_EQ(slider(dialog, kForwardTrackbar)->value(), 23);
+    EXPECT_EQ(slider(dialog, kAftTrackbar)->value(), 23);
+    EXPECT_EQ(text(dialog, kEconomyPax), QStringLiteral("263"));
+    EXPECT_EQ(dialog.control<QProgressBar>(kAftBar)->value(), 23);
+    EXPECT_EQ(text(dialog, kZfw), QStringLiteral("149964"));
+    EXPECT_EQ(LastZfw, 149964);
 
     // In pounds the figure typed is pounds.
     dialog.control<QRadioButton>(kImperial)->click();

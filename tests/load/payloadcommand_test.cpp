@@ -136,10 +136,10 @@ TEST_F(PayloadCommandTest, TargetZfwLoadsPassengersFirstAndSaves) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(r.out.toUtf8()).object();
     EXPECT_EQ(json.value(QStringLiteral("business")).toInt(), 36);
-    EXPECT_EQ(json.value(QStringLiteral("economy")).toInt(), 39);
-    EXPECT_EQ(json.value(QStringLiteral("forward")).toInt(), 42);
-    EXPECT_EQ(json.value(QStringLiteral("aft")).toInt(), 42);
-    EXPECT_EQ(json.value(QStringLiteral("zfw_kg")).toInt(), 200000);
+    EXPECT_EQ(json.value(QStringLiteral("economy")).toInt(), 265);
+    EXPECT_EQ(json.value(QStringLiteral("forward")).toInt(), 1);
+    EXPECT_EQ(json.value(QStringLiteral("aft")).toInt(), 1);
+    EXPECT_EQ(json.value(QStringLiteral("zfw_kg")).toInt(), 199992);
     const std::string file = readFile(a346());
     EXPECT_NE(file.find("station_load.4=\"5952,   26.0, 0.0, 0.0, First\""), std::string::npos)
         << file;

@@ -66,7 +66,8 @@ TEST_F(TargetZfwTest, TypedPoundsBecomeKilogramsTruncated) {
 }
 
 // Passengers first, business class first, then both holds at one percent;
-// of equal weights the one with more passengers.
+// the last few passengers give way to cargo only to come closer; of equal
+// weights the one with more passengers.
 TEST_F(TargetZfwTest, LoadsTheClosestZfwNotAboveTheTarget) {
     const struct {
         const char* name;
@@ -76,11 +77,14 @@ TEST_F(TargetZfwTest, LoadsTheClosestZfwNotAboveTheTarget) {
         {"the empty weight", kA330_200, 120147, 0, 0, 0, 120147},
         {"ten passengers, all in business", kA330_200, 120147 + 750, 10, 0, 0, 120897},
         {"50 passengers weigh as 11 % cargo: passengers win", kA330_200, 123897, 30, 20, 0, 123897},
-        {"in the middle", kA330_200, 150000, 30, 168, 44, 150000},
+        // A full cabin, then the holds; the last few passengers would not
+        // come closer with cargo.
+        {"in the middle", kA330_200, 150000, 30, 263, 23, 149964},
+        {"a full cabin before cargo", kA330_200, 165000, 30, 263, 67, 164968},
         {"a kilogram below the maximum: one passenger less", kA330_200, 176221, 30, 262, 100,
          176147},
         {"the maximum", kA330_200, 176222, 30, 263, 100, 176222},
-        {"another aircraft", kA340_600, 200000, 36, 39, 42, 200000},
+        {"another aircraft", kA340_600, 200000, 36, 265, 1, 199992},
     };
     for (const auto& c : cases) {
         // lastZfw() is the kilograms whatever the unit shown.
