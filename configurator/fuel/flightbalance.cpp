@@ -130,12 +130,11 @@ FlightBalance flightBalance(const CLoadManager& payload, const FuelPlanInput& in
     const balance::BalanceFile& file = payload.balanceFile();
     if (!planIsForPayload(payload, input.zeroFuelWeight, zfwShown, unit)) {
         const QString symbol = QLatin1String(unitSymbol(unit));
-        balance.unavailable =
-            QStringLiteral("the plan's zero fuel weight (%1 %3) is not the payload's "
-                           "saved in aircraft.cfg (%2 %3)")
-                .arg(zfwShown)
-                .arg(payload.figures().zfw)
-                .arg(symbol);
+        balance.unavailable = QStringLiteral("the plan is for a zero fuel weight of %1 %3, the "
+                                             "payload saved in aircraft.cfg gives %2 %3")
+                                  .arg(zfwShown)
+                                  .arg(payload.figures().zfw)
+                                  .arg(symbol);
         return balance;
     }
     if (!balance.zeroFuelCg) {

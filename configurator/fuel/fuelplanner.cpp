@@ -92,25 +92,25 @@ constexpr ui::Control kControls[] = {
     {CFuelPlanner::kLandingUnit, Kind::Text, "kg", 245, 282, 56, 10, ui::Centered},
 
     // The balance of the flight, after Validate.
-    {ui::kNoId, Kind::GroupBox, "Weight and Balance", 7, 297, 300, 48},
-    {ui::kNoId, Kind::Text, "ZFW CG", 13, 311, 30, 10},
-    {CFuelPlanner::kZfwCg, Kind::Edit, "", 43, 309, 34, 12, ui::Centered | ui::ReadOnly},
-    {ui::kNoId, Kind::Text, "TOW CG", 83, 311, 30, 10},
-    {CFuelPlanner::kTakeoffCg, Kind::Edit, "", 113, 309, 34, 12, ui::Centered | ui::ReadOnly},
-    {ui::kNoId, Kind::Text, "LW CG", 153, 311, 26, 10},
-    {CFuelPlanner::kLandingCg, Kind::Edit, "", 179, 309, 34, 12, ui::Centered | ui::ReadOnly},
-    {ui::kNoId, Kind::Text, "Underload", 219, 311, 36, 10},
-    {CFuelPlanner::kUnderload, Kind::Edit, "", 255, 309, 46, 12, ui::Centered | ui::ReadOnly},
-    {CFuelPlanner::kBalanceNote, Kind::Text, "% MAC", 13, 325, 200, 18},
-    {CFuelPlanner::kUnderloadLimit, Kind::Text, "kg", 219, 325, 82, 10, ui::Right},
+    {ui::kNoId, Kind::GroupBox, "Weight and Balance", 7, 297, 300, 62},
+    {ui::kNoId, Kind::Text, "ZFW CG", 13, 307, 56, 10, ui::Centered},
+    {CFuelPlanner::kZfwCg, Kind::Edit, "", 13, 317, 56, 12, ui::Centered | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "TOW CG", 73, 307, 56, 10, ui::Centered},
+    {CFuelPlanner::kTakeoffCg, Kind::Edit, "", 73, 317, 56, 12, ui::Centered | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "LW CG", 133, 307, 56, 10, ui::Centered},
+    {CFuelPlanner::kLandingCg, Kind::Edit, "", 133, 317, 56, 12, ui::Centered | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "Underload", 231, 307, 70, 10, ui::Centered},
+    {CFuelPlanner::kUnderload, Kind::Edit, "", 231, 317, 70, 12, ui::Centered | ui::ReadOnly},
+    {CFuelPlanner::kBalanceNote, Kind::Text, "CG in % MAC", 13, 332, 212, 26},
+    {CFuelPlanner::kUnderloadLimit, Kind::Text, "kg", 231, 332, 70, 20, ui::Centered},
 
-    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 350, 62, 14},
-    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 73, 350, 80, 14},
-    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 157, 350, 68, 14},
-    {2, Kind::PushButton, "Close", 257, 350, 50, 14},
+    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 62, 14},
+    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 73, 364, 80, 14},
+    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 157, 364, 68, 14},
+    {2, Kind::PushButton, "Close", 257, 364, 50, 14},
 };
 
-constexpr ui::DialogTemplate kTemplate{"Fuel Planner", 314, 371, kControls};
+constexpr ui::DialogTemplate kTemplate{"Fuel Planner", 314, 385, kControls};
 
 constexpr int kInputFields[] = {
     CFuelPlanner::kDistance,       CFuelPlanner::kAltitude, CFuelPlanner::kCostIndex,
@@ -192,6 +192,7 @@ CFuelPlanner::CFuelPlanner(QWidget* parent)
         result->setTextColor(colors.text);
         placeCustom(colors.id, result);
     }
+    control<QLabel>(kBalanceNote)->setWordWrap(true);
     QFont bold = field(kBlockFuel)->font();
     bold.setBold(true);
     field(kBlockFuel)->setFont(bold);
@@ -284,7 +285,7 @@ void CFuelPlanner::clearResults() {
         setFieldText(id, QString());
     paintField(field(kTakeoffWeight), palette().color(QPalette::Window),
                palette().color(QPalette::WindowText));
-    control<QLabel>(kBalanceNote)->setText(QStringLiteral("% MAC"));
+    control<QLabel>(kBalanceNote)->setText(QStringLiteral("CG in % MAC"));
     control<QLabel>(kUnderloadLimit)->setText(QLatin1String(unitSymbol(unit_)));
     resultsShown_ = false;
     if (chartWindow_)
@@ -369,18 +370,17 @@ void CFuelPlanner::showBalance() {
     setFieldText(kLandingCg, cg(balance.landingCg));
     control<QLabel>(kBalanceNote)
         ->setText(balance.unavailable.isEmpty()
-                      ? QStringLiteral("% MAC")
-                      : QStringLiteral("% MAC; no take-off and landing CG:\n%1")
-                            .arg(balance.unavailable));
+                      ? QStringLiteral("CG in % MAC")
+                      : QStringLiteral("No take-off and landing CG: %1.").arg(balance.unavailable));
     const fuel::FlightLimits& limits = summary_.limits;
     const QString symbol = QLatin1String(unitSymbol(unit_));
     setFieldText(kUnderload,
                  limits.underload ? QString::number(*limits.underload) : QStringLiteral("---"));
     QString limit = symbol;
     if (limits.underload && *limits.underload < 0)
-        limit = QStringLiteral("%1, an overload").arg(symbol);
+        limit = QStringLiteral("%1\nan overload").arg(symbol);
     else if (limits.limitedBy)
-        limit = QStringLiteral("%1, limited by %2")
+        limit = QStringLiteral("%1, limited\nby %2")
                     .arg(symbol, QLatin1String(fuel::limitMark(*limits.limitedBy)));
     control<QLabel>(kUnderloadLimit)->setText(limit);
     if (chartWindow_)

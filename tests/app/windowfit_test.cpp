@@ -73,7 +73,7 @@ const WindowCase kWindows[] = {
     {"LoadManagerA340_600", 410, 437, [] { return loadManager(kA340_600); }, {1, 2}, true},
     {"FuelPlanner",
      314,
-     371,
+     385,
      [] {
          CurrentAircraft = kA340_600;
          return std::make_unique<CFuelPlanner>();

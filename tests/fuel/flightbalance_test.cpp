@@ -100,7 +100,8 @@ TEST_F(FlightBalanceTest, TankTheFileDoesNotPlaceOrAnotherPayloadGiveNoCg) {
     balance =
         fuel::flightBalance(*full, input, plan(), input.zeroFuelWeight, WeightUnit::Kilograms);
     EXPECT_FALSE(balance.takeoffCg);
-    EXPECT_TRUE(balance.unavailable.contains(QStringLiteral("not the payload's")))
+    EXPECT_TRUE(
+        balance.unavailable.contains(QStringLiteral("the payload saved in aircraft.cfg gives")))
         << balance.unavailable.toStdString();
 }
 

@@ -605,7 +605,7 @@ TEST_F(FuelPlannerTest, ValidateShowsTheBalanceOfThePayloadsFlightAndItsChart) {
                         185000 - std::stoi(text(planner, P::kLandingWeight))}));
     EXPECT_TRUE(planner.control<QLabel>(P::kUnderloadLimit)
                     ->text()
-                    .startsWith(QStringLiteral("kg, limited by ")));
+                    .startsWith(QStringLiteral("kg, limited\nby ")));
 
     // Its chart, in a window beside the planner; a changed figure closes it.
     planner.control<QPushButton>(P::kBalanceChart)->click();
@@ -623,7 +623,7 @@ TEST_F(FuelPlannerTest, ValidateShowsTheBalanceOfThePayloadsFlightAndItsChart) {
     EXPECT_EQ(text(planner, P::kLandingCg), "---");
     EXPECT_TRUE(planner.control<QLabel>(P::kBalanceNote)
                     ->text()
-                    .contains(QStringLiteral("not the payload's")));
+                    .contains(QStringLiteral("the payload saved in aircraft.cfg gives")));
 
     // Above the maximum zero fuel and landing weights: one box names both.
     messages.clear();
