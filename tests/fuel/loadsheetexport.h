@@ -8,11 +8,14 @@
 #include "configurator/loadsheet/loadsheetexport.h"
 #include "configurator/session/installpaths.h"
 #include "configurator/session/sessionstate.h"
+#include "tests/support/a330balance.h"
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace loadsheet_export {
 
@@ -29,16 +32,8 @@ protected:
                                    "empty_weight=264875\r\n"
                                    "reference_datum_position=0, 0, 0\r\n"
                                    "empty_weight_CG_position=8.0, 0, 0\r\n"
-                                   "station_load.5=\"33068,  0.0, 0.0, 0.0, Coach\"\r\n"
-                                   "[airplane_geometry]\r\nwing_area=3892.0\r\n"
-                                   "wing_span=197.8\r\nwing_root_chord=35.0\r\n"
-                                   "wing_sweep=31.5\r\nwing_pos_apex_lon=38.0\r\n"
-                                   "[fuel]\r\nLeftMain=7.0, -25, 0, 11116, 0\r\n"
-                                   "RightMain=7.0, 25, 0, 11116, 0\r\n"
-                                   "LeftAux=-9.0, -70, 1, 966, 0\r\n"
-                                   "RightAux=-9.0, 70, 1, 966, 0\r\n"
-                                   "Center1=14.0, 0, 0, 11001, 0\r\n"
-                                   "Center2=-88.0, 0, 8, 1649, 0\r\n");
+                                   "station_load.5=\"33068,  0.0, 0.0, 0.0, Coach\"\r\n" +
+                                       std::string(testing_support::kA330WingAndTanks));
         CurrentAircraft = kA330_200;
         AircraftZfw[kA330_200 - kFirstAircraft] = 135147; // the payload's
     }

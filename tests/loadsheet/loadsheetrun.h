@@ -4,6 +4,7 @@
 
 #include "configurator/cli/loadsheetcommand.h"
 #include "configurator/session/installpaths.h"
+#include "tests/support/a330balance.h"
 #include "tests/support/commandrun.h"
 #include "tests/support/tempdir.h"
 
@@ -11,6 +12,8 @@
 #include <QStringList>
 #include <QTextStream>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace loadsheet_test {
 
@@ -31,16 +34,8 @@ protected:
                                    "empty_weight_CG_position=8.0, 0, 0\r\n"
                                    "station_load.2=\"20789,   16.0, 0.0, 0.0, Baggage\"\r\n"
                                    "station_load.4=\"4960,   26.0, 0.0, 0.0, First\"\r\n"
-                                   "station_load.5=\"33068,  0.0, 0.0, 0.0, Coach\"\r\n"
-                                   "[airplane_geometry]\r\nwing_area=3892.0\r\n"
-                                   "wing_span=197.8\r\nwing_root_chord=35.0\r\n"
-                                   "wing_sweep=31.5\r\nwing_pos_apex_lon=38.0\r\n"
-                                   "[fuel]\r\nLeftMain=7.0, -25, 0, 11116, 0\r\n"
-                                   "RightMain=7.0, 25, 0, 11116, 0\r\n"
-                                   "LeftAux=-9.0, -70, 1, 966, 0\r\n"
-                                   "RightAux=-9.0, 70, 1, 966, 0\r\n"
-                                   "Center1=14.0, 0, 0, 11001, 0\r\n"
-                                   "Center2=-88.0, 0, 8, 1649, 0\r\n");
+                                   "station_load.5=\"33068,  0.0, 0.0, 0.0, Coach\"\r\n" +
+                                       std::string(testing_support::kA330WingAndTanks));
     }
     QString pdf() const { return QString::fromStdString((dir.path() / "sheet.pdf").string()); }
 
