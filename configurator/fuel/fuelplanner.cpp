@@ -22,7 +22,6 @@
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -344,20 +343,18 @@ void CFuelPlanner::summarize() {
     fuel::FuelFigures shown = fuel::shownFigures(input_, plan_, unit_);
     shown.zeroFuelWeight = readField(kZeroFuelWeight);
     shown.taxiFuel = readField(kTaxiFuel);
-    std::unique_ptr<CLoadManager> payload;
-    if (aircraft_) {
-        payload = std::make_unique<CLoadManager>(*aircraft_);
-        if (payload->isInstalled()) {
-            payload->load();
-            payload->setUnit(unit_);
-            payload->refresh();
-        } else {
-            payload.reset();
-        }
+    if (!aircraft_)
+        return;
+    // Read afresh: the load manager may have saved another payload since.
+    CLoadManager model(*aircraft_);
+    const CLoadManager* payload = nullptr;
+    if (model.isInstalled()) {
+        model.load();
+        model.setUnit(unit_);
+        model.refresh();
+        payload = &model;
     }
-    if (aircraft_)
-        summary_ = fuel::summarizeFlight(*aircraft_, input_, plan_, shown, unit_, maxGrossLb_,
-                                         payload.get());
+    summary_ = fuel::summarizeFlight(*aircraft_, input_, plan_, shown, unit_, maxGrossLb_, payload);
 }
 
 void CFuelPlanner::showBalance() {
