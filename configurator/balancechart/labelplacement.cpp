@@ -65,22 +65,31 @@ std::vector<QRectF> placeLabels(const std::vector<LabelRequest>& labels, const Q
             if (std::find(sides.begin(), sides.end(), side) == sides.end())
                 sides.push_back(side);
         }
-        const double own = std::max(area(QRectF(QPointF(), label.size)), 1e-9);
+        const double size = std::max(area(QRectF(QPointF(), label.size)), 1e-9);
         double best = std::numeric_limits<double>::infinity();
         QRectF chosen;
         for (std::size_t rank = 0; rank < sides.size(); ++rank) {
             const QRectF box = boxAt(sides[rank], label.anchor, label.size, gap);
             // Covering text or a marker is worst, then standing across a limit
-            // from the point, leaving the plot, crossing a limit, crossing a
-            // line; among equals the label's own order decides.
+            // from the point, leaving the plot, standing nearer another point,
+            // crossing a limit, crossing a line; among equals the label's own
+            // order decides.
             double cost = rank;
             for (const QRectF& other : placed)
-                cost += 1000 * area(box.intersected(other)) / own;
+                cost += 1000 * area(box.intersected(other)) / size;
             for (const QRectF& marker : markers)
-                cost += 1000 * area(box.intersected(marker)) / own;
-            cost += 400 * (own - area(box.intersected(bounds))) / own;
+                cost += 1000 * area(box.intersected(marker)) / size;
+            cost += 400 * (size - area(box.intersected(bounds))) / size;
             for (const QLineF& line : lines)
                 cost += crosses(line, box) ? 20 : 0;
+            // A label nearer another point than its own names the wrong one.
+            const double own = QLineF(box.center(), label.anchor).length();
+            for (const QRectF& marker : markers) {
+                if (marker.contains(label.anchor))
+                    continue;
+                if (QLineF(box.center(), marker.center()).length() < own)
+                    cost += 60;
+            }
             for (double y : limits) {
                 if ((box.center().y() < y) != (label.anchor.y() < y))
                     cost += 600;
