@@ -25,6 +25,12 @@ build/configurator/app/configurator --fs-root "$work/demo" loadsheet --aircraft 
   --business 24 --economy 250 --forward 60 --aft 40 --distance 3000 --altitude 35000 \
   --pdf "$work/load-sheet.pdf" >/dev/null
 pdftoppm -png -r 80 -singlefile "$work/load-sheet.pdf" "$work/shots/load-sheet"
+# The balance chart and the sheet at twice the size, as a high-density screen
+# shows them.
+QT_SCALE_FACTOR=2 build/configurator/app/configurator --fs-root "$work/demo" \
+  --screenshots "$work/shots-2x" >/dev/null
+cp "$work/shots-2x/balance-chart.png" "$work/shots/balance-chart-2x.png"
+pdftoppm -png -r 160 -singlefile "$work/load-sheet.pdf" "$work/shots/load-sheet-2x"
 
 mkdir -p docs/images
 find docs/images -maxdepth 1 -name '*.png' ! -name 'windows-*' -delete

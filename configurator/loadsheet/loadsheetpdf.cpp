@@ -23,7 +23,7 @@ constexpr double kColumnWidth = 250;
 constexpr double kRightColumn = kRight - kColumnWidth;
 constexpr double kLineHeight = 13;
 constexpr double kChartHeight = 225;
-constexpr int kLmcLines = 4;
+constexpr int kLmcLines = 4; // rows to write on
 
 QFont sheetFont(int points, bool bold) {
     // One family on every platform, so the sheet reads the same everywhere.
@@ -105,7 +105,7 @@ void drawLmcBox(QPainter& painter, double y, double bottom) {
         painter.drawText(QPointF(columns[i], y + 26), QLatin1String(titles[i]));
     const double step = (bottom - y - 30) / kLmcLines;
     painter.setPen(QPen(Qt::gray, 0.5));
-    for (int i = 1; i <= kLmcLines; ++i) {
+    for (int i = 1; i < kLmcLines; ++i) {
         const double line = y + 30 + step * i - 2;
         painter.drawLine(QPointF(kLeft + 6, line), QPointF(kRight - 6, line));
     }
