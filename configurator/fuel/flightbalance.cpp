@@ -135,6 +135,8 @@ FlightBalance flightBalance(const CLoadManager& payload, const FuelPlanInput& in
                                   .arg(zfwShown)
                                   .arg(payload.figures().zfw)
                                   .arg(symbol);
+        // The payload's CG is not that of the plan's zero fuel weight either.
+        balance.zeroFuelCg.reset();
         return balance;
     }
     if (!balance.zeroFuelCg) {

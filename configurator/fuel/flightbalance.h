@@ -61,8 +61,8 @@ bool planIsForPayload(const CLoadManager& payload, std::int32_t zfwKg, std::int3
 
 // The balance of the flight of `input` and `plan` with the payload `payload`
 // holds (refreshed in `unit`; `zfwShown` is the plan's zero fuel weight as
-// shown in it). The take-off and landing CGs belong to one flight: they are
-// given only when the plan is for that payload (planIsForPayload).
+// shown in it). The CGs belong to one flight: they are given only when the
+// plan is for that payload (planIsForPayload).
 FlightBalance flightBalance(const CLoadManager& payload, const FuelPlanInput& input,
                             const FuelPlan& plan, std::int32_t zfwShown, WeightUnit unit);
 

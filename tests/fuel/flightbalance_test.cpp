@@ -100,6 +100,7 @@ TEST_F(FlightBalanceTest, TankTheFileDoesNotPlaceOrAnotherPayloadGiveNoCg) {
     balance =
         fuel::flightBalance(*full, input, plan(), input.zeroFuelWeight, WeightUnit::Kilograms);
     EXPECT_FALSE(balance.takeoffCg);
+    EXPECT_FALSE(balance.zeroFuelCg); // that of the payload's weight, not the plan's
     EXPECT_TRUE(
         balance.unavailable.contains(QStringLiteral("the payload saved in aircraft.cfg gives")))
         << balance.unavailable.toStdString();

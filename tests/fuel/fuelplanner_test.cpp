@@ -619,6 +619,7 @@ TEST_F(FuelPlannerTest, ValidateShowsTheBalanceOfThePayloadsFlightAndItsChart) {
     // Another zero fuel weight is another flight: no take-off and landing CG.
     type(planner, P::kZeroFuelWeight, "150000");
     planner.sendCommand(P::kValidate);
+    EXPECT_EQ(text(planner, P::kZfwCg), "---");
     EXPECT_EQ(text(planner, P::kTakeoffCg), "---");
     EXPECT_EQ(text(planner, P::kLandingCg), "---");
     EXPECT_TRUE(planner.control<QLabel>(P::kBalanceNote)
