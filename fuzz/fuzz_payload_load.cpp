@@ -1,12 +1,15 @@
 // Any bytes as the primary aircraft.cfg of each aircraft: Load never crashes,
-// the positions stay in their ranges, no shown number is negative, and Save
-// keeps every line but the four station lines.
+// the positions stay in their ranges, no shown number is negative, every
+// centre of gravity of a flight is a number or none, and Save keeps every
+// line but the four station lines.
+#include "configurator/fuel/flightbalance.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
 #include "tests/support/textlines.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +93,25 @@ void checkModel(const CLoadManager& model) {
     }
 }
 
+// A flight of the payload loaded: its CGs are numbers or none, and the
+// take-off and landing ones come together.
+void checkBalance(const CLoadManager& model) {
+    const fuel::FuelPlanInput input{3000, 35000, 50, model.lastZfw(), 200, 5, 1000};
+    const fuel::FuelPlan plan = fuel::PlanFuel(model.aircraft(), input);
+    const fuel::FlightBalance balance =
+        fuel::flightBalance(model, input, plan, model.figures().zfw, model.unit());
+    for (const auto& cg : {balance.zeroFuelCg, balance.takeoffCg, balance.landingCg}) {
+        if (cg && !std::isfinite(*cg))
+            fail("a centre of gravity is not a number");
+    }
+    if (balance.takeoffCg.has_value() != balance.landingCg.has_value())
+        fail("a take-off CG without a landing CG");
+    for (const fuel::BalancePoint& point : balance.fuelLine) {
+        if (!std::isfinite(point.cgMac) || !std::isfinite(point.weightKg))
+            fail("the fuel line has a point that is not a number");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -103,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("the aircraft file is not found");
         model->load();
         checkModel(*model);
+        checkBalance(*model);
         model->setUnit(WeightUnit::Pounds);
         model->refresh();
         checkModel(*model);
