@@ -2,8 +2,11 @@
 #include "tests/balancechart/chartimage.h"
 
 #include <QImage>
+#include <QtMath>
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -79,9 +82,13 @@ TEST(BalanceChart, UnusableFiguresDrawTheFrameAndNoMarker) {
         const QImage image = render(data, {640, 400});
         for (Mark mark : {Mark::ZeroFuel, Mark::Takeoff, Mark::Landing})
             EXPECT_EQ(blobOf(image, balancechart::markColor(mark)).pixels, 0);
-        // The frame's left edge, and the note in the middle of the plot.
-        const QPoint edge(qRound(scale.plot.left()), qRound(scale.plot.center().y()));
-        EXPECT_LT(qGray(image.pixel(edge)), 100);
+        // The frame's left edge (a thin antialiased line: the darkest pixel
+        // of the three across it), and the note in the middle of the plot.
+        const int edgeY = qRound(scale.plot.center().y());
+        int darkest = 255;
+        for (int x = qFloor(scale.plot.left()) - 1; x <= qCeil(scale.plot.left()) + 1; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, edgeY)));
+        EXPECT_LT(darkest, 100);
         int ink = 0;
         const QRect middle =
             QRectF(scale.plot.center() - QPointF(150, 12), QSizeF(300, 24)).toAlignedRect();
