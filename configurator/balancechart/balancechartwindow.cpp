@@ -11,6 +11,9 @@ BalanceChartWindow::BalanceChartWindow(const QString& title, ChartData data, QWi
     : QDialog(parent)
     , chart_(new BalanceChartView(std::move(data), this)) {
     setObjectName(QStringLiteral("balanceChartWindow"));
+    // The planner's font and colours, not the system's default ones (Wine
+    // has no "MS Shell Dlg" and falls back to a serif face).
+    setAttribute(Qt::WA_WindowPropagation);
     setWindowTitle(title);
     setSizeGripEnabled(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
