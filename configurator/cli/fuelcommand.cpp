@@ -28,8 +28,7 @@ QString tankOrMissing(const fuel::TankLoad& tank, WeightUnit unit) {
 }
 
 QString cgText(std::optional<double> cg) {
-    return cg ? QStringLiteral("%1 % MAC").arg(QString::fromStdString(balance::percentMacText(cg)))
-              : QStringLiteral("---");
+    return QString::fromStdString(balance::percentMacWithUnit(cg));
 }
 
 QJsonValue jsonCg(std::optional<double> cg) {

@@ -67,6 +67,10 @@ TankFuel between(const TankFuel& from, const TankFuel& to, double share) {
             mix(from.trim, to.trim)};
 }
 
+QString missingValueText() {
+    return QStringLiteral("aircraft.cfg lacks a value the centre of gravity needs");
+}
+
 QString missingTankText(const char* name) {
     return QStringLiteral("the [fuel] section of aircraft.cfg does not place the %1 tank")
         .arg(QLatin1String(name));
@@ -140,8 +144,7 @@ FlightBalance flightBalance(const CLoadManager& payload, const FuelPlanInput& in
         return balance;
     }
     if (!balance.zeroFuelCg) {
-        balance.unavailable =
-            QStringLiteral("aircraft.cfg lacks a value the centre of gravity needs");
+        balance.unavailable = missingValueText();
         return balance;
     }
     if (const char* missing = missingTank(file, type)) {
@@ -158,8 +161,7 @@ FlightBalance flightBalance(const CLoadManager& payload, const FuelPlanInput& in
     if (!balance.takeoffCg || !balance.landingCg) {
         balance.takeoffCg.reset();
         balance.landingCg.reset();
-        balance.unavailable =
-            QStringLiteral("aircraft.cfg lacks a value the centre of gravity needs");
+        balance.unavailable = missingValueText();
         return balance;
     }
     const auto add = [&](const TankFuel& fuel) {

@@ -45,28 +45,27 @@ FlightLimits flightLimits(const AircraftType& type, std::int32_t zfwShown,
     return limits;
 }
 
+namespace {
+
+// As the JSON names a limit, and as a load sheet marks it; by WeightLimit.
+struct LimitNames {
+    const char* key;
+    const char* mark;
+};
+constexpr LimitNames kLimitNames[] = {
+    {"takeoff", "TOW"},
+    {"zero_fuel", "ZFW"},
+    {"landing", "LAW"},
+};
+
+} // namespace
+
 const char* limitKey(WeightLimit limit) {
-    switch (limit) {
-    case WeightLimit::Takeoff:
-        return "takeoff";
-    case WeightLimit::ZeroFuel:
-        return "zero_fuel";
-    case WeightLimit::Landing:
-        return "landing";
-    }
-    return "";
+    return kLimitNames[static_cast<int>(limit)].key;
 }
 
 const char* limitMark(WeightLimit limit) {
-    switch (limit) {
-    case WeightLimit::Takeoff:
-        return "TOW";
-    case WeightLimit::ZeroFuel:
-        return "ZFW";
-    case WeightLimit::Landing:
-        return "LAW";
-    }
-    return "";
+    return kLimitNames[static_cast<int>(limit)].mark;
 }
 
 QString limitsWarningText(const FlightLimits& limits, WeightUnit unit) {

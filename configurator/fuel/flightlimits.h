@@ -13,7 +13,7 @@
 
 namespace fuel {
 
-enum class WeightLimit { Takeoff, ZeroFuel, Landing };
+enum class WeightLimit { Takeoff, ZeroFuel, Landing }; // 0, 1, 2
 
 // Every figure in the unit shown.
 struct FlightLimits {

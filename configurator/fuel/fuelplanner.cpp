@@ -198,6 +198,8 @@ CFuelPlanner::CFuelPlanner(QWidget* parent)
     open();
 }
 
+CFuelPlanner::~CFuelPlanner() = default;
+
 QLineEdit* CFuelPlanner::field(int id) const {
     return control<QLineEdit>(id);
 }
@@ -313,6 +315,13 @@ bool CFuelPlanner::validate() {
 
     plan_ = fuel::PlanFuel(*aircraft_, input_);
     maxGrossLb_ = fuel::maxGrossWeightLb(aircraft_->code);
+    // The payload saved in the file, read at each Validate as the maximum is;
+    // a unit switch shows the same one again.
+    payload_ = std::make_unique<CLoadManager>(*aircraft_);
+    if (payload_->isInstalled())
+        payload_->load();
+    else
+        payload_.reset();
     showResults();
     // The figures stay as computed; the user must not take them for a plan.
     if (plan_.tooShortForAltitude) {
@@ -345,16 +354,12 @@ void CFuelPlanner::summarize() {
     shown.taxiFuel = readField(kTaxiFuel);
     if (!aircraft_)
         return;
-    // Read afresh: the load manager may have saved another payload since.
-    CLoadManager model(*aircraft_);
-    const CLoadManager* payload = nullptr;
-    if (model.isInstalled()) {
-        model.load();
-        model.setUnit(unit_);
-        model.refresh();
-        payload = &model;
+    if (payload_) {
+        payload_->setUnit(unit_);
+        payload_->refresh();
     }
-    summary_ = fuel::summarizeFlight(*aircraft_, input_, plan_, shown, unit_, maxGrossLb_, payload);
+    summary_ =
+        fuel::summarizeFlight(*aircraft_, input_, plan_, shown, unit_, maxGrossLb_, payload_.get());
 }
 
 void CFuelPlanner::showBalance() {

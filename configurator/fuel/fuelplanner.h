@@ -12,8 +12,10 @@
 #include "configurator/fuel/plannedflight.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
+class CLoadManager;
 class QLineEdit;
 namespace balancechart {
 class BalanceChartWindow;
@@ -71,6 +73,7 @@ public:
     // Takes the aircraft from `CurrentAircraft` and the zero fuel weight from
     // `AircraftZfw`.
     explicit CFuelPlanner(QWidget* parent = nullptr);
+    ~CFuelPlanner() override;
 
     QLineEdit* field(int id) const;
     WeightUnit unit() const { return unit_; }
@@ -127,8 +130,9 @@ private:
     WeightUnit unit_ = WeightUnit::Kilograms;
     fuel::FuelPlanInput input_ = fuel::kDefaultInput;
     fuel::FuelPlan plan_;
-    std::optional<double> maxGrossLb_; // of the last Validate; nothing: no check
-    fuel::FlightSummary summary_;      // of the plan shown
-    fuel::FlightIdentity identity_;    // of the flight plan imported
+    std::optional<double> maxGrossLb_;      // of the last Validate; nothing: no check
+    std::unique_ptr<CLoadManager> payload_; // saved in the file; null: not installed
+    fuel::FlightSummary summary_;           // of the plan shown
+    fuel::FlightIdentity identity_;         // of the flight plan imported
     balancechart::BalanceChartWindow* chartWindow_ = nullptr;
 };

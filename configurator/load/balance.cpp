@@ -155,6 +155,10 @@ std::string percentMacText(std::optional<double> percent) {
     return std::string(text, result.ptr);
 }
 
+std::string percentMacWithUnit(std::optional<double> percent) {
+    return roundedToTenth(percent) ? percentMacText(percent) + " % MAC" : "---";
+}
+
 std::optional<double> roundedToTenth(std::optional<double> percent) {
     // Beyond a million per cent the file's figures describe no aircraft.
     if (!percent || !(std::fabs(*percent) < 1e6))

@@ -65,6 +65,8 @@ std::optional<double> cgPercentMac(const BalanceFile& file, const std::map<int, 
 
 // "27.4" with one decimal, or "---" when there is no figure.
 std::string percentMacText(std::optional<double> percent);
+// "27.4 % MAC", or "---" when there is no figure.
+std::string percentMacWithUnit(std::optional<double> percent);
 // The figure as shown, one decimal; nothing stays nothing.
 std::optional<double> roundedToTenth(std::optional<double> percent);
 

@@ -325,9 +325,7 @@ void LoadManagerDialog::showFigures() {
     show(kAircraftWeight, f.aircraftWeight);
     show(kZfw, f.zfw);
     const auto cg = model_.zfwCgPercentMac();
-    control<QLabel>(kZfwCg)->setText(cg ? QString::fromStdString(balance::percentMacText(cg)) +
-                                              QStringLiteral(" % MAC")
-                                        : QStringLiteral("---"));
+    control<QLabel>(kZfwCg)->setText(QString::fromStdString(balance::percentMacWithUnit(cg)));
 }
 
 void LoadManagerDialog::onCommand(int id) {

@@ -36,8 +36,7 @@ private:
 };
 
 QString cgText(std::optional<double> cg) {
-    return cg ? QStringLiteral("%1 % MAC").arg(QString::fromStdString(balance::percentMacText(cg)))
-              : QStringLiteral("---");
+    return QString::fromStdString(balance::percentMacWithUnit(cg));
 }
 
 // The registration the aircraft file gives its first livery: letters, digits
@@ -92,14 +91,17 @@ Sheet composeSheet(const SheetRequest& request) {
     f.zeroFuelWeight = p.zfw;
     f.blockFuel = f.tripFuel + f.routeReserve + f.finalFuel + f.taxiFuel;
 
+    // The weights are those sums too; their limits and the balance follow.
     fuel::FlightSummary& summary = flight.summary;
-    summary = fuel::summarizeFlight(type, request.input, flight.plan, request.shown, unit,
-                                    request.maxGrossLb, &payload);
     fuel::FlightWeights& weights = summary.weights;
+    if (request.maxGrossLb)
+        weights.maxTakeoff = fuel::fileWeightShown(*request.maxGrossLb, unit);
     weights.takeoff = f.zeroFuelWeight + f.blockFuel - f.taxiFuel;
     weights.landing = weights.takeoff - f.tripFuel;
     weights.overMaximum = weights.maxTakeoff && weights.takeoff > *weights.maxTakeoff;
     summary.limits = fuel::flightLimits(type, f.zeroFuelWeight, weights, unit);
+    summary.balance = fuel::flightBalance(payload, request.input, flight.plan,
+                                          request.shown.zeroFuelWeight, unit);
     return makeSheet(flight);
 }
 
