@@ -8,6 +8,33 @@ target_compile_definitions(project_options INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS)
 target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
 
+# The build users get is made with Debian's flags and every hardening feature,
+# as the distribution builds its packages: the tests run on it and the Debian
+# package is made from it. Sanitizer, fuzzer and cross builds bring their own.
+set(debian_flags_default OFF)
+if(UNIX AND NOT APPLE AND NOT CMAKE_CROSSCOMPILING AND NOT VOLARO_SANITIZE AND NOT VOLARO_FUZZ)
+  find_program(VOLARO_DPKG_BUILDFLAGS dpkg-buildflags)
+  if(VOLARO_DPKG_BUILDFLAGS)
+    set(debian_flags_default ON)
+  endif()
+endif()
+option(VOLARO_DEBIAN_FLAGS "Build with Debian's flags and every hardening feature" ${debian_flags_default})
+if(VOLARO_DEBIAN_FLAGS)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+        ${VOLARO_DPKG_BUILDFLAGS} --get ${kind}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    if(kind STREQUAL "LDFLAGS")
+      target_link_options(project_options INTERFACE ${flags})
+    else()
+      target_compile_options(project_options INTERFACE ${flags})
+    endif()
+  endforeach()
+endif()
+
 if(VOLARO_SANITIZE)
   target_compile_options(project_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -1,29 +1,27 @@
 #!/usr/bin/env bash
-# Makes dist/volaro-tools_<version>_amd64.deb from a build as users get it
-# (Debian's hardening flags, no tests), then checks it: lintian (no error, no
-# warning), desktop-file-validate and appstreamcli on the files it installs.
-# Prints its size, lintian's full report and the files it installs.
+# Makes dist/volaro-tools_<version>_amd64.deb from the build users get, the
+# one the tests run on (build/: Debian's flags with every hardening feature),
+# then checks it: lintian (no error, no warning), desktop-file-validate and
+# appstreamcli on the files it installs. Prints its size, lintian's full
+# report and the files it installs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
-# dpkg-dev and file: CPack's shlibdeps; the rest check the package.
-scripts/setup.sh dpkg-dev file lintian desktop-file-utils appstream
+source scripts/packages.sh
+scripts/setup.sh "${volaro_packages_deb[@]}"
 
-# Debian's flags with every hardening feature.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-flags=(
-  -DCMAKE_BUILD_TYPE=Release -DVOLARO_BUILD_TESTS=OFF -DVOLARO_BUILD_BENCH=OFF
-  "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-  "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)"
-)
-scripts/build.sh build-deb "${flags[@]}" >/dev/null
+# CPack builds everything before it installs: after the tests, nothing is
+# left to do.
+scripts/build.sh build >/dev/null
+grep -q '^VOLARO_DEBIAN_FLAGS:BOOL=ON$' build/CMakeCache.txt \
+  || { echo "package-deb: build/ is not made with Debian's flags (VOLARO_DEBIAN_FLAGS)" >&2; exit 1; }
 
-rm -rf build-deb/cpack
-cpack --config build-deb/CPackConfig.cmake -B build-deb/cpack >/dev/null
+rm -rf build/cpack
+cpack --config build/CPackConfig.cmake -B build/cpack >/dev/null
 version="$(sed -n 's/^project(volaro_tools VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 deb="dist/volaro-tools_${version}_amd64.deb"
 mkdir -p dist
-mv "build-deb/cpack/volaro-tools_${version}_amd64.deb" "$deb"
+mv "build/cpack/volaro-tools_${version}_amd64.deb" "$deb"
 
 echo "== lintian"
 # Info tags are shown too, so that what remains is seen; only errors and

@@ -1,35 +1,31 @@
 #!/usr/bin/env bash
 # Installs what the Windows cross-build and its tests need, and builds Qt for
 # Windows (from Debian's own qt6-base source) and GoogleTest once into a cache
-# folder outside the source tree. Quiet and quick when all is there. An SDK is
-# used only once its stamp is written, so an interrupted build is resumed or
-# redone, never taken for a whole one.
+# folder outside the source tree, or unpacks them from the prebuilt archive
+# that VOLARO_WINDOWS_SDK_ARCHIVE names (an archive, or a folder of them).
+# Quiet and quick when all is there. An SDK is used only once its stamp is
+# written, so an interrupted build is resumed or redone, never taken for a
+# whole one.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/windows-env.sh"
-
-"$root/scripts/setup.sh"
-
-packages=(
-  g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 googletest
-  xvfb xauth xdotool imagemagick twm xfonts-base zip unzip nsis fonts-liberation2
-  fonts-dejavu-core python3
-)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup-windows: installing ${missing[*]}"
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+source "$root/scripts/packages.sh"
+"$root/scripts/setup.sh" "${volaro_packages_windows[@]}"
 
 complete() { [ -f "$1/.volaro-stamp" ] && [ "$(cat "$1/.volaro-stamp")" = "$volaro_win_recipe" ]; }
 complete "$volaro_win_qt" && complete "$volaro_win_gtest" && exit 0
+
+# A prebuilt SDK of this recipe, when one is at hand (see windows-sdk-archive.sh).
+if [ -n "${VOLARO_WINDOWS_SDK_ARCHIVE:-}" ]; then
+  status=0
+  "$root/scripts/windows-sdk-archive.sh" "$VOLARO_WINDOWS_SDK_ARCHIVE" || status=$?
+  [ "$status" = 0 ] && complete "$volaro_win_qt" && complete "$volaro_win_gtest" && exit 0
+  [ "$status" = 3 ] || exit "$status"
+  echo "setup-windows: building the SDK from source instead"
+fi
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
 
 mkdir -p "$volaro_win_cache"
 # The SDK keeps the toolchain file's path: give it one that outlives any clone.
@@ -86,6 +82,7 @@ if ! complete "$volaro_win_qt"; then
     || { tail -40 "$volaro_win_cache/qtbase-build.log"; exit 1; }
   rm -rf "$volaro_win_qt"
   cmake --install "$build" >/dev/null
+  echo "source: Debian's qt6-base" >"$volaro_win_qt/.volaro-origin"
   echo "$volaro_win_recipe" >"$volaro_win_qt/.volaro-stamp"
   rm -rf "$build" "$src"
   echo "setup-windows: Qt for Windows is in $volaro_win_qt"

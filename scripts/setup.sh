@@ -1,22 +1,13 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs, and the packages named as
-# arguments (what one script alone needs). Idempotent: quiet and quick when
-# everything is there already.
+# Installs every Debian package the project needs to build and test on Linux,
+# and the packages named as arguments (what one script alone needs).
+# Idempotent: quiet and quick when everything is there already.
 set -euo pipefail
-
-packages=(
-  g++ make cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
-  fontconfig fonts-dejavu-core fonts-liberation2
-  help2man
-  poppler-utils
-  "$@"
-)
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/packages.sh"
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${volaro_packages_build[@]}" "$@"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
     missing+=("$p")
   fi

@@ -7,7 +7,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
-scripts/setup-windows.sh
+source scripts/stage.sh
+volaro_stage "Windows SDK" scripts/setup-windows.sh
 source scripts/windows-env.sh
 
 work="$(mktemp -d /tmp/volaro-windows-test.XXXXXX)"
@@ -25,23 +26,31 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
+echo "== build for Windows"
+volaro_stage "Windows build" scripts/build-windows.sh build-windows
+
 export WINEPREFIX="$work/prefix"
 volaro_wine_env
 export QT_QPA_PLATFORM=offscreen
-echo "== Wine prefix for the run"
-mkdir -p "$WINEPREFIX"
-/usr/lib/wine/wineserver -p # kept running: every test starts quickly
-"$volaro_wine" wineboot --init >/dev/null 2>&1
-
-echo "== build for Windows"
-scripts/build-windows.sh build-windows
-echo "== tests under Wine"
-# A failed test runs once more: Wine, not our code, has been seen to stall a
-# window test now and then (each rerun is listed in the output).
-ctest --test-dir build-windows --output-on-failure -j "$(nproc)" --repeat until-pass:2
-/usr/lib/wine/wineserver -k || true
+wine_tests() {
+  echo "== Wine prefix for the run"
+  mkdir -p "$WINEPREFIX"
+  /usr/lib/wine/wineserver -p # kept running: every test starts quickly
+  "$volaro_wine" wineboot --init >/dev/null 2>&1
+  echo "== tests under Wine"
+  # A failed test runs once more: Wine, not our code, has been seen to stall
+  # a window test now and then (each rerun is listed in the output).
+  local status=0
+  ctest --test-dir build-windows --output-on-failure -j "$(nproc)" --repeat until-pass:2 || status=$?
+  /usr/lib/wine/wineserver -k || true
+  return "$status"
+}
+volaro_stage "Wine tests" wine_tests
 
 echo "== the Windows zip and installer, as a user gets them"
-scripts/package-windows.sh
-scripts/check-windows-zip.sh "$work"
-scripts/check-windows-installer.sh "$work"
+zip_and_installer() {
+  scripts/package-windows.sh &&
+    scripts/check-windows-zip.sh "$work" &&
+    scripts/check-windows-installer.sh "$work"
+}
+volaro_stage "zip and installer checks" zip_and_installer

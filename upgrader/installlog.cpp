@@ -46,7 +46,7 @@ bool InstallLog::open() {
         return false;
     // One level only: a root that is not there stays not there.
     if (!std::filesystem::create_directory(folder, error)) {
-        openProblem_ = "the folder " + platform::pathText(platform::displayPath(folder_)) +
+        openProblem_ = "the folder " + platform::displayPathText(folder_) +
                        " could not be created (" + error.message() + ")";
         return false;
     }

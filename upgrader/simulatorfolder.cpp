@@ -23,7 +23,7 @@ FolderProblem simulatorFolderProblem(const std::string& root,
 }
 
 std::vector<std::string> folderProblemLines(FolderProblem problem, const std::string& root) {
-    const std::string folder = platform::pathText(platform::displayPath(root));
+    const std::string folder = platform::displayPathText(root);
     switch (problem) {
     case FolderProblem::None:
         break;

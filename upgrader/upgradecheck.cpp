@@ -12,10 +12,6 @@
 
 namespace {
 
-std::string shown(const std::string& path) {
-    return platform::pathText(platform::displayPath(path));
-}
-
 // The run patches from its backup once one exists: the backup holds the
 // gauge as it was before any earlier attempt.
 void checkBase(const std::string& base, const UpgradeEntry& entry, GaugeCheck& check) {
@@ -27,7 +23,7 @@ void checkBase(const std::string& base, const UpgradeEntry& entry, GaugeCheck& c
         check.baseKind = BaseKind::McduUpgrade;
     } else {
         check.state = GaugeState::Unknown;
-        check.problems.push_back(shown(base) +
+        check.problems.push_back(platform::displayPathText(base) +
                                  " is neither Upgrade v1 nor MCDU Upgrade: the upgrade refuses it");
     }
 }
@@ -79,14 +75,17 @@ UpgradeCheck checkUpgrade(const std::string& root, std::span<const UpgradeEntry>
 
         if (check.state == GaugeState::UpgradeV1) {
             if (!FileExists(files.patchProgram))
-                check.problems.push_back("the patch program " + shown(files.patchProgram) +
+                check.problems.push_back("the patch program " +
+                                         platform::displayPathText(files.patchProgram) +
                                          " is missing");
             const std::string& patchData =
                 check.baseKind == BaseKind::McduUpgrade ? files.mcduPatchData : files.patchData;
             if (!FileExists(patchData))
-                check.problems.push_back("the patch data " + shown(patchData) + " is missing");
+                check.problems.push_back("the patch data " + platform::displayPathText(patchData) +
+                                         " is missing");
             if (entry.panelOnly == 0 && !check.aircraftFilePresent)
-                check.problems.push_back("the aircraft file " + shown(check.aircraftPath) +
+                check.problems.push_back("the aircraft file " +
+                                         platform::displayPathText(check.aircraftPath) +
                                          " is missing or cannot be read");
         }
         result.gauges.push_back(std::move(check));

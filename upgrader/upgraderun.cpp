@@ -14,11 +14,6 @@ const std::string kEquals(32, '=');
 const std::string kHyphens(32, '-');
 constexpr std::size_t kErrorCapacity = 500;
 
-// A path as the lines and boxes show it: the file as the host names it.
-std::string shown(const std::string& path) {
-    return platform::pathText(platform::displayPath(path));
-}
-
 } // namespace
 
 std::vector<std::string> introductionLines() {
@@ -68,7 +63,7 @@ void UpgradeRun::AddLine(std::string_view text) {
 void UpgradeRun::tellIfLogUnwritten() {
     if (log_.isOpen() || folderProblem_ != FolderProblem::None)
         return;
-    view_.showLine("The install log " + shown(log_.path()) +
+    view_.showLine("The install log " + platform::displayPathText(log_.path()) +
                    " could not be written: " + log_.openProblem() + ".");
 }
 
@@ -151,7 +146,8 @@ void UpgradeRun::lookForBackup() {
     backupPresent_ = FileExists(files_.backup);
     baseIsBackup_ = backupPresent_;
     if (backupPresent_)
-        AddLine("Upgrade v1 gauge file " + shown(files_.backup) + " already backup");
+        AddLine("Upgrade v1 gauge file " + platform::displayPathText(files_.backup) +
+                " already backup");
     else
         AddLine("Upgrade v1 backup gauge file not found");
 }
@@ -159,7 +155,7 @@ void UpgradeRun::lookForBackup() {
 void UpgradeRun::checkBase() {
     const std::string& base = baseIsBackup_ ? files_.backup : files_.gauge;
     AddLine("Checking the signature of the base gauge...");
-    AddLine(shown(base));
+    AddLine(platform::displayPathText(base));
     switch (CheckSignature(base, entry().signatureV1)) {
     case SignatureMatch:
         AddLine("Valid (Upgrade v1)");
@@ -193,7 +189,8 @@ void UpgradeRun::makeBackup() {
     if (backupPresent_)
         return;
     AddLine("Creating backup gauge...");
-    AddLine("Copying " + shown(files_.gauge) + " to " + shown(files_.backup));
+    AddLine("Copying " + platform::displayPathText(files_.gauge) + " to " +
+            platform::displayPathText(files_.backup));
     if (platform::copyFileNoOverwrite(files_.gauge, files_.backup)) {
         backupPresent_ = true;
         return;
@@ -229,7 +226,7 @@ void UpgradeRun::createNewGauge() {
 
 void UpgradeRun::verifyNewGauge() {
     AddLine("Checking the signature of the generated gauge...");
-    AddLine(shown(files_.gauge));
+    AddLine(platform::displayPathText(files_.gauge));
     const SignatureResult result = CheckSignature(files_.gauge, entry().signatureV2);
     if (result == SignatureMatch) {
         AddLine("Successful.");
@@ -268,7 +265,7 @@ void UpgradeRun::updateAircraft() {
     AddLine("Updating aircraft.cfg...");
     const std::string& backup = files_.aircraftBackup;
     const std::string& aircraftFile = files_.aircraftFile;
-    AddLine(shown(aircraftFile));
+    AddLine(platform::displayPathText(aircraftFile));
     // FatalError moves the run on: it must be called once for this entry, and
     // later failures here only report.
     bool entryFailed = false;
@@ -286,7 +283,8 @@ void UpgradeRun::updateAircraft() {
     if (!FileExists(aircraftFile)) {
         if (!entryFailed) {
             step_ = StepFailed;
-            ReportError("The aircraft file could not be updated: " + shown(aircraftFile) +
+            ReportError("The aircraft file could not be updated: " +
+                            platform::displayPathText(aircraftFile) +
                             " (it is missing or cannot be read)",
                         "ERROR");
             FatalError();
@@ -315,8 +313,8 @@ AircraftFileUpdate UpgradeRun::UpdateAircraftFile(const std::string& aircraftFil
     // The log holds path text, like every path the run shows.
     const std::string reason = platform::pathText(
         QString::fromUtf8(failed.reason.data(), static_cast<qsizetype>(failed.reason.size())));
-    ReportError("The aircraft file could not be updated: " + shown(aircraftFile) + " (" + reason +
-                    ")",
+    ReportError("The aircraft file could not be updated: " +
+                    platform::displayPathText(aircraftFile) + " (" + reason + ")",
                 "ERROR");
     return update;
 }

@@ -6,4 +6,8 @@ QString displayPath(std::string_view windowsPath) {
     return qtPath(hostPath(windowsPath));
 }
 
+std::string displayPathText(std::string_view windowsPath) {
+    return pathText(displayPath(windowsPath));
+}
+
 } // namespace platform

@@ -29,6 +29,8 @@ QString fromPathText(std::string_view text);
 // The file that path text names, as the user should see it in a message:
 // the host path it maps to ("/home/pilot/fs9/Korvanta/Volaro/Prefs.cfg").
 QString displayPath(std::string_view windowsPath);
+// The same as path text, for lines and logs written in 8-bit text.
+std::string displayPathText(std::string_view windowsPath);
 
 // A host path as Qt names it, for QFile and for program arguments; no byte
 // of the host's name is lost on the way.

@@ -5,23 +5,23 @@
 
 namespace ui {
 namespace {
-FileDialogRecorder* activeRecorder = nullptr; // test hook only
+FileDialogRecorder* activeFileRecorder = nullptr; // test hook only
 } // namespace
 
 FileDialogRecorder::FileDialogRecorder(QString answer)
     : answer_(std::move(answer))
-    , previous_(activeRecorder) {
-    activeRecorder = this;
+    , previous_(activeFileRecorder) {
+    activeFileRecorder = this;
 }
 
 FileDialogRecorder::~FileDialogRecorder() {
-    activeRecorder = previous_;
+    activeFileRecorder = previous_;
 }
 
 QString askForFile(const FileRequest& request) {
-    if (activeRecorder) {
-        activeRecorder->requests_.push_back(request);
-        return activeRecorder->answer_;
+    if (activeFileRecorder) {
+        activeFileRecorder->requests_.push_back(request);
+        return activeFileRecorder->answer_;
     }
     if (request.mode == FileDialogMode::Save)
         return QFileDialog::getSaveFileName(request.owner, request.caption, request.suggestion,

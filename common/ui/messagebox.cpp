@@ -8,7 +8,7 @@
 
 namespace ui {
 namespace {
-MessageRecorder* activeRecorder = nullptr; // test hook only
+MessageRecorder* activeMessageRecorder = nullptr; // test hook only
 
 QMessageBox::Icon toQt(MessageIcon icon) {
     switch (icon) {
@@ -24,17 +24,17 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 } // namespace
 
 MessageRecorder::MessageRecorder()
-    : previous_(activeRecorder) {
-    activeRecorder = this;
+    : previous_(activeMessageRecorder) {
+    activeMessageRecorder = this;
 }
 
 MessageRecorder::~MessageRecorder() {
-    activeRecorder = previous_;
+    activeMessageRecorder = previous_;
 }
 
 void showMessage(QWidget* owner, const QString& text, const QString& caption, MessageIcon icon) {
-    if (activeRecorder) {
-        activeRecorder->messages_.push_back(Message{owner, text, caption, icon, {}});
+    if (activeMessageRecorder) {
+        activeMessageRecorder->messages_.push_back(Message{owner, text, caption, icon, {}});
         return;
     }
     MessageBox box(icon, caption, text, owner);
@@ -43,10 +43,10 @@ void showMessage(QWidget* owner, const QString& text, const QString& caption, Me
 
 bool askToProceed(QWidget* owner, const QString& text, const QString& caption,
                   const QString& proceed, const QString& cancel) {
-    if (activeRecorder) {
-        activeRecorder->messages_.push_back(
+    if (activeMessageRecorder) {
+        activeMessageRecorder->messages_.push_back(
             Message{owner, text, caption, MessageIcon::Exclamation, {proceed, cancel}});
-        return activeRecorder->proceed_;
+        return activeMessageRecorder->proceed_;
     }
     QuestionBox box(caption, text, proceed, cancel, owner);
     box.exec();

@@ -10,14 +10,14 @@ namespace {
 
 using ui::Kind;
 
-constexpr ui::Control kControls[] = {
+constexpr ui::Control kSelectorControls[] = {
     {1008, Kind::RadioPushButton, "A330-200", 4, 7, 206, 41, ui::GroupStart},
     {1009, Kind::RadioPushButton, "A330-300", 4, 52, 206, 41},
     {1010, Kind::RadioPushButton, "A340-300", 4, 97, 206, 41},
     {1011, Kind::RadioPushButton, "A340-600", 4, 142, 206, 41},
     {2, Kind::PushButton, "Select an aircraft...", 52, 198, 110, 18},
 };
-constexpr ui::DialogTemplate kTemplate{"Aircraft Selector", 214, 230, kControls};
+constexpr ui::DialogTemplate kSelectorTemplate{"Aircraft Selector", 214, 230, kSelectorControls};
 
 // Drawn on first use and kept for the rest of the run.
 const QImage& aircraftImage(int index) {
@@ -30,7 +30,7 @@ const QImage& aircraftImage(int index) {
 } // namespace
 
 AircraftSelector::AircraftSelector(QWidget* parent)
-    : ui::TemplateDialog(kTemplate, parent) {
+    : ui::TemplateDialog(kSelectorTemplate, parent) {
     for (int i = 0; i < kAircraftCount; ++i) {
         setImage(kFirstAircraftButton + i, QPixmap::fromImage(aircraftImage(i)));
         control(kFirstAircraftButton + i)->installEventFilter(this);

@@ -161,7 +161,7 @@ void printJson(const AircraftType& aircraft, const fuel::FuelPlan& plan,
     out << QJsonDocument(json).toJson(QJsonDocument::Compact) << "\n";
 }
 
-std::vector<cli::Option> options() {
+std::vector<cli::Option> fuelOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
         {"(required without --ofp)", "unit of the weights given and shown (kg)", false});
     const std::vector<cli::Option> flight = cli_options::flightOptions(true);
@@ -201,7 +201,7 @@ const cli::CommandSyntax& fuelCommandSyntax() {
         "plan's. The plan must be for the --aircraft given, if any.\n"
         "A plan that is not valid (a distance too short for the altitude) is printed\n"
         "with the warning, and the exit status is 1.",
-        options(),
+        fuelOptions(),
         nullptr,
         "0 done, 1 the plan is not valid, the flight plan cannot be read or used or "
         "the simulator folder is missing, 2 bad arguments",

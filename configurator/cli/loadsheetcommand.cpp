@@ -21,7 +21,7 @@
 
 namespace {
 
-std::vector<cli::Option> options() {
+std::vector<cli::Option> loadsheetOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
         {"(required without --ofp)", "unit of the weights given and on the sheet (kg)"});
     const cli::Option unit = list.back();
@@ -63,7 +63,7 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
         "the sheet; the zero fuel weight is always the payload's. A fuel plan that\n"
         "is not valid (a distance too short for the altitude) is no load sheet:\n"
         "nothing is written and its warning is told.",
-        options(),
+        loadsheetOptions(),
         nullptr,
         "0 done, 1 the fuel plan is not valid, the PDF or a file it needs cannot be "
         "written or read, or the simulator folder is missing, 2 bad arguments, "

@@ -75,7 +75,7 @@ void printJson(const CLoadManager& model, QTextStream& out) {
     out << QJsonDocument(json).toJson(QJsonDocument::Compact) << "\n";
 }
 
-std::vector<cli::Option> options() {
+std::vector<cli::Option> payloadOptions() {
     std::vector<cli::Option> list =
         cli_options::payloadOptions({"(required)", "unit of the weights given and shown (kg)"});
     list.push_back({"save", nullptr, "write the payload into the aircraft files"});
@@ -114,7 +114,7 @@ const cli::CommandSyntax& payloadCommandSyntax() {
         "that the zero fuel weight in kg comes as close to the target as whole\n"
         "passengers and percents allow, never above it; of equal weights, the one\n"
         "with more passengers. Pounds are turned into kg as the fuel planner does.",
-        options(),
+        payloadOptions(),
         nullptr,
         "0 done, 1 a save failed, the simulator folder is missing or a file cannot be "
         "read, 2 bad arguments, 3 not installed",

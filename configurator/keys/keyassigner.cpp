@@ -10,7 +10,7 @@
 namespace keys {
 namespace {
 
-constexpr ui::Control kControls[] = {
+constexpr ui::Control kAssignerControls[] = {
     {ui::kNoId, ui::Kind::GroupBox, "Command", 7, 7, 173, 33},
     {CKeyAssigner::kCommandName, ui::Kind::Edit, "", 17, 19, 152, 14, ui::Centered | ui::ReadOnly},
     {ui::kNoId, ui::Kind::GroupBox, "Key", 7, 43, 173, 33},
@@ -21,7 +21,7 @@ constexpr ui::Control kControls[] = {
     {1, ui::Kind::DefaultButton, "OK", 7, 108, 50, 14},
     {2, ui::Kind::PushButton, "Cancel", 130, 108, 50, 14},
 };
-constexpr ui::DialogTemplate kTemplate{"Key Assignment", 187, 129, kControls};
+constexpr ui::DialogTemplate kAssignerTemplate{"Key Assignment", 187, 129, kAssignerControls};
 
 QString nameOf(const CommandTable& table, int slot) {
     return platform::fromWindows1252(table.name(slot));
@@ -50,7 +50,7 @@ DuplicateQuestion duplicateShortcutQuestion(const CommandTable& table, int slot,
 }
 
 CKeyAssigner::CKeyAssigner(CommandTable& table, int slot, QWidget* parent)
-    : ui::TemplateDialog(kTemplate, parent)
+    : ui::TemplateDialog(kAssignerTemplate, parent)
     , table_(table)
     , slot_(slot) {
     setObjectName(QStringLiteral("CKeyAssigner"));

@@ -23,7 +23,7 @@ const QColor kCabinFloor{0xff, 0xee, 0xd8};
 const QColor kHold{0x3c, 0x8a, 0x3c}; // edge of a cargo hold (the bars are 128,255,128)
 const QColor kHoldFloor{0xdc, 0xf5, 0xdc};
 
-QImage canvas(QSize size) {
+QImage skyCanvas(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     QLinearGradient sky(0, 0, 0, size.height());
@@ -125,7 +125,7 @@ QImage loadManagerBanner() {
 }
 
 QImage cabinTopView(const CabinPlan& plan) {
-    QImage image = canvas(plan.size);
+    QImage image = skyCanvas(plan.size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const double width = plan.size.width();
@@ -211,7 +211,7 @@ QImage cabinTopView(const CabinPlan& plan) {
 }
 
 QImage cargoSideView(const HoldPlan& plan) {
-    QImage image = canvas(plan.size);
+    QImage image = skyCanvas(plan.size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const double width = plan.size.width();

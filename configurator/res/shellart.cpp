@@ -19,7 +19,7 @@ const QColor kSubtitle{0xb4, 0xc9, 0xe2};   // secondary text
 const QColor kGlow{0xf0, 0x8c, 0x3c};       // sunset at the horizon
 const QColor kGround{0x06, 0x0e, 0x1c};
 
-QImage canvas(QSize size) {
+QImage clearCanvas(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
@@ -375,7 +375,7 @@ void drawKeycap(QPainter& painter, const QRectF& key, const QString& label) {
 }
 
 QImage menuImage(MenuTool tool, const QString& tag = {}) {
-    QImage image = canvas(kMenuButtonSize);
+    QImage image = clearCanvas(kMenuButtonSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF rect(QPointF(0, 0), QSizeF(kMenuButtonSize));
@@ -445,7 +445,7 @@ QImage selectorImage(int aircraftCode) {
         std::clamp(aircraftCode, kFirstAircraft, kFirstAircraft + kAircraftCount - 1));
     const SideView view{aircraft.engines, static_cast<double>(aircraft.pictureLength)};
 
-    QImage image = canvas(kSelectorSize);
+    QImage image = clearCanvas(kSelectorSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF rect(QPointF(0, 0), QSizeF(kSelectorSize));
@@ -479,7 +479,7 @@ QImage selectorImage(int aircraftCode) {
 }
 
 QImage configurationBanner() {
-    QImage image = canvas(kBannerSize);
+    QImage image = clearCanvas(kBannerSize);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF rect(QPointF(0, 0), QSizeF(kBannerSize));
@@ -497,7 +497,7 @@ QImage configurationBanner() {
 }
 
 QImage programIcon(int size) {
-    QImage image = canvas(QSize(size, size));
+    QImage image = clearCanvas(QSize(size, size));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const double s = size / 100.0;

@@ -41,29 +41,29 @@ TEST(FlightWeights, TakeoffIsZfwPlusBlockLessTaxiAndLandingLessTrip) {
 
 // max_gross_weight 507063 lb: 230004 kg (x 0.4536 = 230003.78, rounded as
 // the load manager reads pounds), 507063 lb as written.
-struct LimitCase {
+struct TakeoffLimitCase {
     const char* name;
     WeightUnit unitFactor;
     std::int32_t zfw; // typed, in the unit
     bool warning;
 };
 
-void PrintTo(const LimitCase& c, std::ostream* os) {
+void PrintTo(const TakeoffLimitCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 // Taxi 200 kg / 441 lb; FOB 50000 kg, shown 110229 lb.
-const LimitCase kLimitCases[] = {
+const TakeoffLimitCase kLimitCases[] = {
     {"kilogramsAtTheLimit", WeightUnit::Kilograms, 230004 - 50000 + 200, false},
     {"oneKilogramAbove", WeightUnit::Kilograms, 230005 - 50000 + 200, true},
     {"poundsAtTheLimit", WeightUnit::Pounds, 507063 - 110229 + 441, false},
     {"onePoundAbove", WeightUnit::Pounds, 507064 - 110229 + 441, true},
 };
 
-class TakeoffLimit : public testing::TestWithParam<LimitCase> {};
+class TakeoffLimit : public testing::TestWithParam<TakeoffLimitCase> {};
 
 TEST_P(TakeoffLimit, WarnsOnlyAboveTheMaximumInTheUnitShown) {
-    const LimitCase& c = GetParam();
+    const TakeoffLimitCase& c = GetParam();
     const bool pounds = c.unitFactor == WeightUnit::Pounds;
     const auto weights =
         fuel::flightWeights(c.zfw, pounds ? 441 : 200, planOf(40000, 50000), c.unitFactor, 507063);

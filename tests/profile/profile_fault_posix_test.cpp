@@ -1,6 +1,7 @@
 // Permission bits on POSIX: a folder that refuses new files, a file that can
 // be written but not read, and modes that survive a replacement.
 #include "common/profile/profile.h"
+#include "tests/profile/unprivilegedwrite.h"
 #include "tests/support/asuser.h"
 #include "tests/support/tempdir.h"
 
@@ -8,40 +9,33 @@
 #include <sys/stat.h>
 
 using testing_support::entriesIn;
+using testing_support::kOldPrefs;
 using testing_support::readFile;
 using testing_support::runAsUnprivileged;
 using testing_support::TempDir;
+using testing_support::writeAsUnprivileged;
 using testing_support::writeFile;
 
 namespace {
 
-const std::string kOld = "; kept\r\n[Common]\r\nUnitSystem=0\r\n";
-
-int writeAsUnprivileged(const std::string& path) {
-    return runAsUnprivileged([&] {
-        const auto result = profile::writeString("Common", "UnitSystem", "1", path);
-        return result.ok ? 1 : (result.reason.empty() ? 2 : 0);
-    });
-}
-
 TEST(WriteFault, ReadOnlyFolderIsReportedAndKept) {
     TempDir dir;
-    writeFile(dir.path() / "Prefs.cfg", kOld);
+    writeFile(dir.path() / "Prefs.cfg", kOldPrefs);
     ::chmod(dir.file("Prefs.cfg").c_str(), 0666);
     ::chmod(dir.path().c_str(), 0555);
     EXPECT_EQ(writeAsUnprivileged(dir.file("Prefs.cfg")), 0);
-    EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOld);
+    EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOldPrefs);
     EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
 TEST(WriteFault, UnreadableFileIsNeverReplaced) {
     TempDir dir;
     ::chmod(dir.path().c_str(), 0777);
-    writeFile(dir.path() / "Prefs.cfg", kOld);
+    writeFile(dir.path() / "Prefs.cfg", kOldPrefs);
     ::chmod(dir.file("Prefs.cfg").c_str(), 0222);
     EXPECT_EQ(writeAsUnprivileged(dir.file("Prefs.cfg")), 0);
     ::chmod(dir.file("Prefs.cfg").c_str(), 0644);
-    EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOld);
+    EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOldPrefs);
 }
 
 TEST(WriteString, KeepsPermissionsOfTheOldFile) {

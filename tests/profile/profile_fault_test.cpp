@@ -1,36 +1,29 @@
 // Writes that cannot be done: the caller is told why, the old file stays
 // whole, and nothing else is touched.
 #include "common/profile/profile.h"
+#include "tests/profile/unprivilegedwrite.h"
 #include "tests/support/asuser.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 
 using testing_support::entriesIn;
+using testing_support::kOldPrefs;
 using testing_support::readFile;
 using testing_support::runAsUnprivileged;
 using testing_support::TempDir;
+using testing_support::writeAsUnprivileged;
 using testing_support::writeFile;
 
 namespace {
 
-const std::string kOld = "; kept\r\n[Common]\r\nUnitSystem=0\r\n";
-
-// 0: refused with a reason; 1: reported success; 2: refused without a reason.
-int writeAsUnprivileged(const std::string& path) {
-    return runAsUnprivileged([&] {
-        const auto result = profile::writeString("Common", "UnitSystem", "1", path);
-        return result.ok ? 1 : (result.reason.empty() ? 2 : 0);
-    });
-}
-
 TEST(WriteFault, ReadOnlyFileIsReportedAndKept) {
     TempDir dir;
     std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-    writeFile(dir.path() / "Prefs.cfg", kOld);
+    writeFile(dir.path() / "Prefs.cfg", kOldPrefs);
     std::filesystem::permissions(dir.path() / "Prefs.cfg", std::filesystem::perms(0444));
     EXPECT_EQ(writeAsUnprivileged(dir.file("Prefs.cfg")), 0);
-    EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOld);
+    EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOldPrefs);
     EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 

@@ -1,19 +1,19 @@
 // Profile writes against what Windows does to files: a replacement in place,
 // a file another program holds open, and folder names beyond ASCII.
 #include "common/profile/profile.h"
+#include "tests/profile/unprivilegedwrite.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 using testing_support::entriesIn;
+using testing_support::kOldPrefs;
 using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
 namespace {
-
-const std::string kOld = "; kept\r\n[Common]\r\nUnitSystem=0\r\n";
 
 // Another program's handle on a file, with the sharing it allows others.
 class HeldOpen {
@@ -35,7 +35,7 @@ private:
 
 TEST(WindowsWrite, ReplacesAnExistingFileInPlace) {
     TempDir dir;
-    writeFile(dir.path() / "Prefs.cfg", kOld);
+    writeFile(dir.path() / "Prefs.cfg", kOldPrefs);
     ASSERT_TRUE(profile::writeString("Common", "UnitSystem", "1", dir.file("Prefs.cfg")));
     EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), "; kept\r\n[Common]\r\nUnitSystem=1\r\n");
     EXPECT_EQ(entriesIn(dir.path()), 1u);
@@ -45,13 +45,13 @@ TEST(WindowsWrite, ReplacesAnExistingFileInPlace) {
 
 TEST(WindowsWrite, ReadOnlyAttributeRefusesTheWriteAndStays) {
     TempDir dir;
-    writeFile(dir.path() / "Prefs.cfg", kOld);
+    writeFile(dir.path() / "Prefs.cfg", kOldPrefs);
     const std::wstring file = (dir.path() / "Prefs.cfg").wstring();
     ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
     const auto result = profile::writeString("Common", "UnitSystem", "1", dir.file("Prefs.cfg"));
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.empty());
-    EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOld);
+    EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOldPrefs);
     EXPECT_NE(::GetFileAttributesW(file.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
     EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
@@ -63,7 +63,7 @@ TEST(WindowsWrite, FileHeldOpenByAnotherProgramIsReportedAndKept) {
     for (const DWORD share : {DWORD{0}, DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}}) {
         SCOPED_TRACE(share);
         TempDir dir;
-        writeFile(dir.path() / "Prefs.cfg", kOld);
+        writeFile(dir.path() / "Prefs.cfg", kOldPrefs);
         {
             const HeldOpen other(dir.path() / "Prefs.cfg", share);
             ASSERT_TRUE(other.isOpen());
@@ -72,7 +72,7 @@ TEST(WindowsWrite, FileHeldOpenByAnotherProgramIsReportedAndKept) {
             EXPECT_FALSE(result.ok);
             EXPECT_FALSE(result.reason.empty());
         }
-        EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOld);
+        EXPECT_EQ(readFile(dir.path() / "Prefs.cfg"), kOldPrefs);
         EXPECT_EQ(entriesIn(dir.path()), 1u);
     }
 }
