@@ -7,7 +7,8 @@ source "$root/scripts/windows-env.sh"
 dir="${1:-$root/build-windows}"; shift || true
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+# Sources compiled in batches, as on Linux (scripts/build.sh).
+cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$volaro_win_qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$volaro_win_toolchain" \
   -DGTest_DIR="$volaro_win_gtest/lib/cmake/GTest" \
