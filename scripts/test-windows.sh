@@ -26,17 +26,22 @@ xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 
-echo "== build for Windows"
-volaro_stage "Windows build" scripts/build-windows.sh build-windows
-
 export WINEPREFIX="$work/prefix"
 volaro_wine_env
 export QT_QPA_PLATFORM=offscreen
-wine_tests() {
+# The build lists each test program's cases by running it under Wine: in the
+# run's own prefix, with its server kept running so every start is quick.
+windows_build() {
   echo "== Wine prefix for the run"
-  mkdir -p "$WINEPREFIX"
-  /usr/lib/wine/wineserver -p # kept running: every test starts quickly
-  "$volaro_wine" wineboot --init >/dev/null 2>&1
+  mkdir -p "$WINEPREFIX" &&
+    /usr/lib/wine/wineserver -p &&
+    "$volaro_wine" wineboot --init >/dev/null 2>&1 || return
+  echo "== build for Windows"
+  scripts/build-windows.sh build-windows
+}
+volaro_stage "Windows build" windows_build
+
+wine_tests() {
   echo "== tests under Wine"
   # A failed test runs once more: Wine, not our code, has been seen to stall
   # a window test now and then (each rerun is listed in the output).
