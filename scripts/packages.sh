@@ -1,9 +1,10 @@
 # Sourced by the setup scripts: the Debian packages each part of the work
 # needs, so CI can install them all with one apt-get run.
 
-# Build, run and test on Linux (dpkg-dev: Debian's build flags).
+# Build, run and test on Linux (dpkg-dev: Debian's build flags; xz-utils: the
+# test of the Windows SDK archives).
 volaro_packages_build=(
-  g++ make cmake ninja-build ccache pkg-config dpkg-dev
+  g++ make cmake ninja-build ccache pkg-config dpkg-dev xz-utils
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
