@@ -68,7 +68,7 @@ if ! complete "$volaro_win_qt"; then
   build="$volaro_win_cache/qtbase-build"
   if [ ! -f "$build/.volaro-configured" ] || [ "$(cat "$build/.volaro-configured")" != "$volaro_win_recipe" ]; then
     rm -rf "$build"
-    echo "setup-windows: configuring Qt 6.4.2 for Windows (once; about 28 minutes to build on 2 cores)"
+    echo "setup-windows: configuring Qt 6.4.2 for Windows (once; 20 to 28 minutes to build on 2 cores)"
     cmake -S "$src" -B "$build" -G Ninja "${launcher[@]}" \
       -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
