@@ -19,7 +19,8 @@ complete "$volaro_win_qt" && complete "$volaro_win_gtest" && exit 0
 if [ -n "${VOLARO_WINDOWS_SDK_ARCHIVE:-}" ]; then
   status=0
   "$root/scripts/windows-sdk-archive.sh" "$VOLARO_WINDOWS_SDK_ARCHIVE" || status=$?
-  [ "$status" = 0 ] && complete "$volaro_win_qt" && complete "$volaro_win_gtest" && exit 0
+  # 0: the SDK is in place, its stamps checked; 3: no usable archive.
+  [ "$status" = 0 ] && exit 0
   [ "$status" = 3 ] || exit "$status"
   echo "setup-windows: building the SDK from source instead"
 fi

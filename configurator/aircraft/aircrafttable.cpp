@@ -24,7 +24,7 @@ const std::array<AircraftType, kAircraftCount> kAircraftTypes = {{
      33571, 2965, 0, 4918,
      // Weight variant WV020 (MTOW 230 t, the nearest to the demo file's
      // max_gross_weight of 507000 lb, 229975 kg): MZFW 173 t, MLW 185 t.
-     // Airbus, "ATA03 - Available A330 Family Weight Variants", May 2024,
+     // The manufacturer's "ATA03 - Available A330 Family Weight Variants", May 2024,
      // pp. 3-4, and "A330 Aircraft Characteristics - Airport and Maintenance
      // Planning", section 2-1-1, as tabulated in the public repository
      // LevyHsu/MSFS-A330-343-RR-WV081 (research/wv081-vs-stock/
