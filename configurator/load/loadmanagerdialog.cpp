@@ -116,7 +116,6 @@ struct WindowRow {
     QSize cabinSize;
     int cargoBitmap;
     QSize cargoSize;
-    int enginesPerWing;
 };
 
 const WindowRow kWindows[] = {
@@ -126,32 +125,28 @@ const WindowRow kWindows[] = {
      147,
      {570, 126},
      141,
-     {570, 115},
-     1},
+     {570, 115}},
     {kA330_300,
      146,
      {"A330-300 Load Manager", 410, 437, kA330Controls},
      147,
      {570, 126},
      141,
-     {570, 115},
-     1},
+     {570, 115}},
     {kA340_300,
      147,
      {"A340-300 Load Manager", 410, 437, kA343Controls},
      150,
      {570, 125},
      149,
-     {570, 115},
-     2},
+     {570, 115}},
     {kA340_600,
      148,
      {"A340-600 Load Manager", 410, 437, kA346Controls},
      148,
      {570, 126},
      151,
-     {569, 115},
-     2},
+     {569, 115}},
 };
 
 const WindowRow& windowRow(int code) {
@@ -185,7 +180,7 @@ LoadManagerDialog::LoadManagerDialog(CLoadManager& model, QWidget* parent)
          {kBusinessPax, kEconomyPax, kForwardPercent, kAftPercent, kBusinessWeight, kEconomyWeight,
           kForwardWeight, kAftWeight, kPaxWeight, kCargoWeight, kZfw})
         placeCustom(id, new CColorEdit);
-    setUpImages(aircraft.code);
+    setUpImages(aircraft);
 
     control<QSlider>(kBusinessTrackbar)->setRange(0, aircraft.businessSeats);
     control<QSlider>(kEconomyTrackbar)->setRange(0, aircraft.economySeats);
@@ -242,8 +237,9 @@ LoadManagerDialog::LoadManagerDialog(CLoadManager& model, QWidget* parent)
     control<QPushButton>(1)->setFocus();
 }
 
-void LoadManagerDialog::setUpImages(int aircraftCode) {
-    const WindowRow& row = windowRow(aircraftCode);
+void LoadManagerDialog::setUpImages(const AircraftType& aircraft) {
+    const WindowRow& row = windowRow(aircraft.code);
+    const int enginesPerWing = aircraft.engines / 2;
 
     // The images sit centred in their controls, unscaled at 96 dpi; on a
     // larger screen they grow with the template so the bars, placed by the
@@ -265,10 +261,9 @@ void LoadManagerDialog::setUpImages(int aircraftCode) {
     };
     setImage(kBanner, shown(art::loadManagerBanner()));
     const art::CabinPlan cabin{row.cabinSize, inImage(kCabinImage, row.cabinSize, kBusinessBar),
-                               inImage(kCabinImage, row.cabinSize, kEconomyBar),
-                               row.enginesPerWing};
+                               inImage(kCabinImage, row.cabinSize, kEconomyBar), enginesPerWing};
     const art::HoldPlan holds{row.cargoSize, inImage(kCargoImage, row.cargoSize, kForwardBar),
-                              inImage(kCargoImage, row.cargoSize, kAftBar), row.enginesPerWing};
+                              inImage(kCargoImage, row.cargoSize, kAftBar), enginesPerWing};
     setImage(kCabinImage, shown(art::cabinTopView(cabin)));
     setImage(kCargoImage, shown(art::cargoSideView(holds)));
     for (const int id : {kBanner, kCabinImage, kCargoImage})

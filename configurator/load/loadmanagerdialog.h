@@ -8,6 +8,7 @@
 #include <QFont>
 
 class CLoadManager;
+struct AircraftType;
 
 namespace loadids {
 inline constexpr int kBanner = 1036; // the template gives the banner no id of its own
@@ -57,7 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setUpImages(int aircraftCode);
+    void setUpImages(const AircraftType& aircraft);
     // The model's positions -> trackbars, without synchronising.
     void showPositions();
     // Positions -> counts, percents and bars, then the model's figures.
