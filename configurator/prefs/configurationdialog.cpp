@@ -112,46 +112,35 @@ ConfigurationDialog::ConfigurationDialog(QWidget* parent)
 }
 
 void ConfigurationDialog::showValues() {
-    prefs::Values& v = prefs::Working;
-    if (v.unitSystem == 0 || v.unitSystem == 1)
-        setChecked(v.unitSystem == 0 ? kMetric : kImperial, true);
+    using prefs::rangeOf;
+    using prefs::Values;
+    Values& v = prefs::Working;
+    // A value outside its range checks no button of its group.
+    if (rangeOf(&Values::unitSystem).contains(v.unitSystem))
+        setChecked(kMetric + v.unitSystem, true);
     setChecked(v.pushbackType != 0 ? kPpuPushback : kStandardPushback, true);
-    if (v.userExperience >= 0 && v.userExperience <= 2)
+    if (rangeOf(&Values::userExperience).contains(v.userExperience))
         setChecked(kBeginner + v.userExperience, true);
 
     auto* volume = control<QSlider>(kVolumeTrackbar);
-    volume->setRange(0, 100);
+    const prefs::Range volumes = rangeOf(&Values::panelVolume);
+    volume->setRange(volumes.min, volumes.max);
     volume->setValue(v.panelVolume); // shown at the nearest end when outside
     lastVolumeDrawn = v.panelVolume;
     drawVolumeLabel();
 
     auto* irs = control<QSlider>(kIrsTrackbar);
-    irs->setRange(0, 600);
+    const prefs::Range irsTimes = rangeOf(&Values::irsAlignmentTime);
+    irs->setRange(irsTimes.min, irsTimes.max);
     irs->setValue(v.irsAlignmentTime);
     lastIrsTimeDrawn = v.irsAlignmentTime;
     drawIrsLabel();
 
-    switch (v.modifier) {
-    case 1:
-        setChecked(kShift, true);
-        break;
-    case 2:
-        setChecked(kControl, true);
-        break;
-    case 0:
-    case 3:
-        setChecked(kControlShift, true);
-        break;
-    case 4:
-        setChecked(kWindows, true);
-        break;
-    default:
-        break;
-    }
-    if (v.locker == 0)
-        setChecked(kNoLock, true);
-    else if (v.locker >= 1 && v.locker <= 3)
-        setChecked(kScrollLock + v.locker - 1, true);
+    // No modifier shows as Control-Shift, the one a missing lock key brings.
+    if (rangeOf(&Values::modifier).contains(v.modifier))
+        setChecked(v.modifier == 0 ? kControlShift : kShift + v.modifier - 1, true);
+    if (rangeOf(&Values::locker).contains(v.locker))
+        setChecked(v.locker == 0 ? kNoLock : kScrollLock + v.locker - 1, true);
     prefs::chooseLocker(v, v.locker);
     enableModifiers(prefs::modifiersEnabled(v.locker));
 

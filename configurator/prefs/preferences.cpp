@@ -3,12 +3,27 @@
 #include "common/text/leadinginteger.h"
 #include "configurator/session/installpaths.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
 namespace prefs {
 
 Values Working;
+
+// settingOf falls back to the first row: every member needs a row of its own.
+static_assert(sizeof(Values) == std::size(kSettings) * sizeof(std::int32_t));
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kSettings); ++i) {
+        if (&settingOf(kSettings[i].value) != &kSettings[i])
+            return false;
+    }
+    return true;
+}());
+// A default the window could not show would be written back unseen.
+static_assert(std::ranges::all_of(kSettings, [](const Setting& setting) {
+    return setting.range.contains(setting.fallback);
+}));
 
 namespace {
 
@@ -22,17 +37,14 @@ void scanDecimal(const std::string& value, std::int32_t& result) {
         result = *number;
 }
 
-const Setting& settingFor(std::int32_t Values::*value) {
-    for (const Setting& setting : kSettings) {
-        if (setting.value == value)
-            return setting;
-    }
-    return kSettings[0]; // unreachable: every member has a row
+void get(std::int32_t Values::*value) {
+    const Setting& setting = settingOf(value);
+    Working.*value = readSetting(setting.key, setting.fallback);
 }
 
-void get(std::int32_t Values::*value) {
-    const Setting& setting = settingFor(value);
-    Working.*value = readSetting(setting.key, setting.fallback);
+// 0 is no lock key; the rest of the range are the three keys.
+bool isLockKey(std::int32_t locker) {
+    return locker != 0 && rangeOf(&Values::locker).contains(locker);
 }
 
 std::string formatted(std::int32_t value) {
@@ -50,7 +62,7 @@ profile::WriteResult writeKept(std::string_view key, const std::string& value) {
 }
 
 profile::WriteResult set(std::int32_t Values::*value) {
-    return writeKept(settingFor(value).key, formatted(Working.*value));
+    return writeKept(settingOf(value).key, formatted(Working.*value));
 }
 
 } // namespace
@@ -204,14 +216,14 @@ void chooseLocker(Values& values, std::int32_t locker) {
         values.locker = 0;
         if (values.modifier == 0)
             values.modifier = 3;
-    } else if (locker >= 1 && locker <= 3) {
+    } else if (isLockKey(locker)) {
         values.locker = locker;
         values.modifier = 0;
     }
 }
 
 bool modifiersEnabled(std::int32_t locker) {
-    return locker < 1 || locker > 3;
+    return !isLockKey(locker);
 }
 
 } // namespace prefs

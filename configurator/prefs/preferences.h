@@ -13,40 +13,78 @@ namespace prefs {
 
 inline constexpr const char* kSection = "Common";
 
-// Working values, process-wide: the configuration window edits them between
-// the get operations at its opening and the set operations at Ok.
-struct Values {
-    std::int32_t unitSystem = 0;        // 0 metric (kg), 1 imperial (lbs)
-    std::int32_t pushbackType = 0;      // 0 standard, 1 PPU (any other number: PPU)
-    std::int32_t userExperience = 1;    // 0 beginner, 1 intermediate, 2 expert
-    std::int32_t panelVolume = 100;     // percent
-    std::int32_t irsAlignmentTime = 60; // seconds
-    std::int32_t modifier = 0;          // 0 none, 1 Shift, 2 Control, 3 Control-Shift, 4 Windows
-    std::int32_t locker = 1;            // 0 none, 1 Scroll Lock, 2 Caps Lock, 3 Num Lock
-    std::int32_t autoPause = 0;         // 0 off, anything else on
-    std::int32_t fsuipcUsage = 0;       // 0 off, anything else on
-    std::int32_t fmgcSaveMode = 0;      // 0 normal, anything else passes through
+struct Values;
+
+// The values a preference may take: what the window's control offers.
+struct Range {
+    std::int32_t min;
+    std::int32_t max;
+    constexpr bool contains(std::int32_t value) const { return value >= min && value <= max; }
 };
-extern Values Working;
 
 // One row per stored setting, in the order the set operations write them.
 struct Setting {
     const char* key;
     std::int32_t Values::*value;
-    std::int32_t fallback;
+    std::int32_t fallback; // also the working value before the first get
+    Range range;
 };
+
+// The fallback of `value`'s row; defined below the table.
+constexpr std::int32_t defaultOf(std::int32_t Values::*value);
+
+// Working values, process-wide: the configuration window edits them between
+// the get operations at its opening and the set operations at Ok.
+struct Values {
+    // 0 metric (kg), 1 imperial (lbs)
+    std::int32_t unitSystem = defaultOf(&Values::unitSystem);
+    // 0 standard, 1 PPU (any other number: PPU)
+    std::int32_t pushbackType = defaultOf(&Values::pushbackType);
+    // 0 beginner, 1 intermediate, 2 expert
+    std::int32_t userExperience = defaultOf(&Values::userExperience);
+    // percent
+    std::int32_t panelVolume = defaultOf(&Values::panelVolume);
+    // seconds
+    std::int32_t irsAlignmentTime = defaultOf(&Values::irsAlignmentTime);
+    // 0 none, 1 Shift, 2 Control, 3 Control-Shift, 4 Windows
+    std::int32_t modifier = defaultOf(&Values::modifier);
+    // 0 none, 1 Scroll Lock, 2 Caps Lock, 3 Num Lock
+    std::int32_t locker = defaultOf(&Values::locker);
+    // 0 off, anything else on
+    std::int32_t autoPause = defaultOf(&Values::autoPause);
+    std::int32_t fsuipcUsage = defaultOf(&Values::fsuipcUsage);
+    // 0 normal, anything else passes through
+    std::int32_t fmgcSaveMode = defaultOf(&Values::fmgcSaveMode);
+};
+extern Values Working;
+
 inline constexpr Setting kSettings[] = {
-    {"UnitSystem", &Values::unitSystem, 0},
-    {"PushbackType", &Values::pushbackType, 0},
-    {"UserExperience", &Values::userExperience, 1},
-    {"PanelVolume", &Values::panelVolume, 100},
-    {"IRSAlignmentTime", &Values::irsAlignmentTime, 60},
-    {"Modifier", &Values::modifier, 0},
-    {"Locker", &Values::locker, 1},
-    {"AutoPause", &Values::autoPause, 0},
-    {"FsuipcUsage", &Values::fsuipcUsage, 0},
-    {"FMGCSaveMode", &Values::fmgcSaveMode, 0},
+    {"UnitSystem", &Values::unitSystem, 0, {0, 1}},
+    {"PushbackType", &Values::pushbackType, 0, {0, 1}},
+    {"UserExperience", &Values::userExperience, 1, {0, 2}},
+    {"PanelVolume", &Values::panelVolume, 100, {0, 100}},
+    {"IRSAlignmentTime", &Values::irsAlignmentTime, 60, {0, 600}},
+    {"Modifier", &Values::modifier, 0, {0, 4}},
+    {"Locker", &Values::locker, 1, {0, 3}},
+    {"AutoPause", &Values::autoPause, 0, {0, 1}},
+    {"FsuipcUsage", &Values::fsuipcUsage, 0, {0, 1}},
+    {"FMGCSaveMode", &Values::fmgcSaveMode, 0, {0, 1}},
 };
+
+// The row of `value`; every member of Values has one.
+constexpr const Setting& settingOf(std::int32_t Values::*value) {
+    for (const Setting& setting : kSettings) {
+        if (setting.value == value)
+            return setting;
+    }
+    return kSettings[0];
+}
+constexpr std::int32_t defaultOf(std::int32_t Values::*value) {
+    return settingOf(value).fallback;
+}
+constexpr Range rangeOf(std::int32_t Values::*value) {
+    return settingOf(value).range;
+}
 
 // A stored integer: at most 48 characters are read; a missing key, the text
 // "<UNDEFINED>", a value without a leading number and the value -9999 all
