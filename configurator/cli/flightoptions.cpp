@@ -2,7 +2,6 @@
 
 #include "configurator/cli/figureoption.h"
 #include "configurator/fuel/fueldefaults.h"
-#include "configurator/fuel/fuelunits.h"
 
 #include <QStringList>
 #include <string>
@@ -77,39 +76,48 @@ std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOpti
     return std::nullopt;
 }
 
-fuel::FuelPlanInput flightInput(const FlightOptions& options, const fuel::ImportedFlight* imported,
-                                WeightUnit unit) {
-    fuel::FuelPlanInput input = fuel::kDefaultInput;
-    if (imported) {
-        input.distance = imported->distance;
-        input.altitude = imported->altitude;
-        input.costIndex = imported->costIndex;
-        input.zeroFuelWeight = imported->zeroFuelWeight.kilograms;
-        input.taxiFuel = imported->taxiFuel.kilograms;
-    }
-    const auto kilograms = [unit](std::int32_t shown) { return fuel::toKilograms(shown, unit); };
-    input.distance = options.distance.value_or(input.distance);
-    input.altitude = options.altitude.value_or(input.altitude);
-    input.costIndex = options.costIndex.value_or(input.costIndex);
-    input.reservePercent = options.reserve.value_or(input.reservePercent);
-    if (options.zfw)
-        input.zeroFuelWeight = kilograms(*options.zfw);
-    if (options.taxi)
-        input.taxiFuel = kilograms(*options.taxi);
-    if (options.finalFuel)
-        input.finalFuel = kilograms(*options.finalFuel);
-    return input;
+std::optional<QString> readFlightPlan(const FlightOptions& options, const AircraftType* aircraft,
+                                      std::optional<fuel::ImportedFlight>& imported) {
+    if (options.ofp.isEmpty())
+        return std::nullopt;
+    const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(options.ofp, aircraft);
+    if (!plan.flight)
+        return QStringLiteral("cannot use the flight plan %1: %2").arg(options.ofp, plan.error);
+    imported = plan.flight;
+    return std::nullopt;
 }
 
-std::optional<QString> missingMandatoryFigures(const fuel::FuelPlanInput& input, bool withZfw) {
+void enterFlight(const FlightOptions& options, const fuel::ImportedFlight* imported,
+                 WeightUnit unit, fuel::FlightModel& flight) {
+    flight.setUnit(unit);
+    if (imported)
+        flight.takeFlightPlan(*imported);
+    fuel::FlightEntries entries = flight.entries();
+    entries.distance = options.distance.value_or(entries.distance);
+    entries.altitude = options.altitude.value_or(entries.altitude);
+    if (options.costIndex)
+        entries.costIndex = options.costIndex;
+    entries.reservePercent = options.reserve.value_or(entries.reservePercent);
+    const auto given = [unit](std::int32_t value) { return fuel::EnteredWeight::of(value, unit); };
+    if (options.zfw)
+        entries.zeroFuelWeight = given(*options.zfw);
+    if (options.taxi)
+        entries.taxiFuel = given(*options.taxi);
+    if (options.finalFuel)
+        entries.finalFuel = given(*options.finalFuel);
+    flight.setEntries(entries);
+}
+
+std::optional<QString> missingMandatoryFigures(const fuel::FlightModel& flight, bool withZfw) {
+    const fuel::MissingFigures figures = flight.missingFigures();
     QStringList missing;
-    if (input.distance <= 0)
+    if (figures.distance)
         missing << QStringLiteral("--distance");
-    if (input.altitude <= 0)
+    if (figures.altitude)
         missing << QStringLiteral("--altitude");
-    if (input.costIndex < 0)
+    if (figures.costIndex)
         missing << QStringLiteral("--cost-index");
-    if (withZfw && input.zeroFuelWeight <= 0)
+    if (withZfw && figures.zeroFuelWeight)
         missing << QStringLiteral("--zfw");
     if (missing.isEmpty())
         return std::nullopt;

@@ -6,8 +6,8 @@
 #include "common/cli/commandsyntax.h"
 #include "configurator/aircraft/aircrafttable.h"
 #include "configurator/aircraft/weightunit.h"
+#include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/flightplanimport.h"
-#include "configurator/fuel/fuelplan.h"
 
 #include <QString>
 #include <optional>
@@ -34,15 +34,19 @@ const char* flightDefaultsUsage();
 // Reads the group from `line`; an error text for the user, or nothing.
 std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOptions& options);
 
-// The fuel plan's inputs in kilograms: the defaults, then the flight plan's
+// The flight plan of --ofp, when the line names one, read for `aircraft`
+// (null: the plan's own type). The error for the user when it cannot be used.
+std::optional<QString> readFlightPlan(const FlightOptions& options, const AircraftType* aircraft,
+                                      std::optional<fuel::ImportedFlight>& imported);
+
+// The flight's entries in `unit`: the defaults, then the flight plan's
 // figures (`imported`, when there is one), then the line's, which win.
-// Weights on the line are in `unit`.
-fuel::FuelPlanInput flightInput(const FlightOptions& options, const fuel::ImportedFlight* imported,
-                                WeightUnit unit);
+void enterFlight(const FlightOptions& options, const fuel::ImportedFlight* imported,
+                 WeightUnit unit, fuel::FlightModel& flight);
 
 // Distance, altitude and cost index are there, and the zero fuel weight when
 // `withZfw`: the planner's "mandatory fields" (a cost index of 0 is one).
 // Nothing when they are, else the planner's message naming the options.
-std::optional<QString> missingMandatoryFigures(const fuel::FuelPlanInput& input, bool withZfw);
+std::optional<QString> missingMandatoryFigures(const fuel::FlightModel& flight, bool withZfw);
 
 } // namespace cli_options

@@ -3,13 +3,8 @@
 #include "configurator/cli/flightoptions.h"
 #include "configurator/cli/payloadoptions.h"
 #include "configurator/cli/simulatorfolder.h"
-#include "configurator/fuel/flightplanimport.h"
-#include "configurator/fuel/flightsummary.h"
-#include "configurator/fuel/fuelplan.h"
+#include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/fuelunits.h"
-#include "configurator/fuel/plannedflight.h"
-#include "configurator/fuel/planvalidity.h"
-#include "configurator/fuel/takeoffweight.h"
 #include "configurator/load/balance.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
@@ -40,9 +35,13 @@ QJsonValue jsonWeight(std::optional<std::int32_t> weight) {
     return weight ? QJsonValue(*weight) : QJsonValue(QJsonValue::Null);
 }
 
-void printText(const AircraftType& aircraft, const fuel::FuelPlanInput& input,
-               const fuel::FuelPlan& plan, const fuel::FuelFigures& shown,
-               const fuel::FlightSummary& summary, WeightUnit unit, QTextStream& out) {
+void printText(const fuel::FlightModel& flight, QTextStream& out) {
+    const AircraftType& aircraft = flight.aircraft();
+    const fuel::FuelPlanInput& input = flight.input();
+    const fuel::FuelPlan& plan = flight.fuelPlan();
+    const fuel::FlightFigures& shown = flight.figures();
+    const fuel::FlightSummary& summary = flight.summary();
+    const WeightUnit unit = flight.unit();
     const fuel::FlightWeights& weights = summary.weights;
     const fuel::FlightLimits& limits = summary.limits;
     const auto row = [&](const char* label, const QString& value) {
@@ -87,14 +86,11 @@ void printText(const AircraftType& aircraft, const fuel::FuelPlanInput& input,
     row("LW CG", cgText(balance.landingCg));
     if (!balance.unavailable.isEmpty())
         out << "(no take-off and landing CG: " << balance.unavailable << ")\n";
-    if (const auto invalid = fuel::invalidPlanText(input, plan))
+    if (const auto invalid = flight.faultText())
         out << "\n" << QString(*invalid).replace(u'\n', u' ') << "\n";
     if (fuel::exceedsCapacity(tanks)) {
         out << "\nWarning.\nThis fuel quantity may be too low for this trip.\n"
-            << "("
-            << (unit == WeightUnit::Kilograms ? tanks.remainder
-                                              : fuel::toDisplayUnit(tanks.remainder, unit))
-            << ' ' << symbol << " do not fit in the tanks)\n";
+            << "(" << shown.remainder << ' ' << symbol << " do not fit in the tanks)\n";
     }
     if (limits.anyExceeded())
         out << "\n" << fuel::limitsWarningText(limits, unit) << "\n";
@@ -112,9 +108,12 @@ QJsonValue jsonTank(const fuel::TankLoad& tank, WeightUnit unit) {
     return json;
 }
 
-void printJson(const AircraftType& aircraft, const fuel::FuelPlan& plan,
-               const fuel::FuelFigures& shown, const fuel::FlightSummary& summary, WeightUnit unit,
-               bool zfwFromPayload, QTextStream& out) {
+void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, QTextStream& out) {
+    const AircraftType& aircraft = flight.aircraft();
+    const fuel::FuelPlan& plan = flight.fuelPlan();
+    const fuel::FlightFigures& shown = flight.figures();
+    const fuel::FlightSummary& summary = flight.summary();
+    const WeightUnit unit = flight.unit();
     const fuel::TankDistribution& tanks = plan.tanks;
     const fuel::FlightWeights& weights = summary.weights;
     const fuel::FlightLimits& limits = summary.limits;
@@ -124,9 +123,7 @@ void printJson(const AircraftType& aircraft, const fuel::FuelPlan& plan,
         {QStringLiteral("trip_fuel"), shown.tripFuel},
         {QStringLiteral("route_reserve"), shown.routeReserve},
         {QStringLiteral("block_fuel"), shown.blockFuel},
-        {QStringLiteral("remainder"), unit == WeightUnit::Kilograms
-                                          ? tanks.remainder
-                                          : fuel::toDisplayUnit(tanks.remainder, unit)},
+        {QStringLiteral("remainder"), shown.remainder},
         {QStringLiteral("capacity_warning"), fuel::exceedsCapacity(tanks)},
         {QStringLiteral("too_short_for_altitude"), plan.tooShortForAltitude},
         {QStringLiteral("inner"), jsonTank(tanks.Inner, unit)},
@@ -229,80 +226,46 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     }
 
     std::optional<fuel::ImportedFlight> imported;
-    if (!flight.ofp.isEmpty()) {
-        const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(flight.ofp, payload.aircraft);
-        if (!plan.flight)
-            return cli::failure(
-                syntax,
-                QStringLiteral("cannot use the flight plan %1: %2").arg(flight.ofp, plan.error),
-                err);
-        imported = plan.flight;
-        payload.aircraft = imported->aircraft;
-    }
-    const WeightUnit unit = payload.unit;
-    fuel::FuelPlanInput input =
-        cli_options::flightInput(flight, imported ? &*imported : nullptr, unit);
-    if (const auto missing = cli_options::missingMandatoryFigures(input, false)) {
+    if (const auto problem = cli_options::readFlightPlan(flight, payload.aircraft, imported))
+        return cli::failure(syntax, *problem, err);
+    // A flight plan names its aircraft itself.
+    const AircraftType& aircraft = imported ? *imported->aircraft : *payload.aircraft;
+    fuel::FlightModel model(aircraft);
+    cli_options::enterFlight(flight, imported ? &*imported : nullptr, payload.unit, model);
+    if (const auto missing = cli_options::missingMandatoryFigures(model, false)) {
         err << *missing << "\n";
         return cli::kExitBadArguments;
     }
-    // The maximum take-off weight and the payload are read from the aircraft's file.
+    // The maximum take-off weight and the payload are read from the aircraft's
+    // file: the payload for the centres of gravity, and for the zero fuel
+    // weight when none is given.
     if (const auto status = refuseMissingSimulatorFolder(syntax, err))
         return *status;
-    const AircraftType& aircraft = *payload.aircraft;
-    // The payload saved in the file, for the centres of gravity, and for the
-    // zero fuel weight when none is given.
-    CLoadManager model(aircraft);
-    const bool installed = model.isInstalled();
-    if (installed) {
-        model.load();
-        model.setUnit(unit);
-        model.refresh();
+    model.readSaved();
+    const CLoadManager* saved = model.payload();
+    const bool zfwFromPayload = model.entries().zeroFuelWeight.kilograms() <= 0 && saved;
+    if (zfwFromPayload) {
+        fuel::FlightEntries entries = model.entries();
+        entries.zeroFuelWeight = fuel::EnteredWeight::of(saved->lastZfw(), WeightUnit::Kilograms);
+        model.setEntries(entries);
     }
-    const bool zfwFromPayload = input.zeroFuelWeight <= 0 && installed;
-    if (zfwFromPayload)
-        input.zeroFuelWeight = model.lastZfw();
-    if (const auto missing = cli_options::missingMandatoryFigures(input, true)) {
+    if (const auto missing = cli_options::missingMandatoryFigures(model, true)) {
         err << *missing << "\n";
         return cli::kExitBadArguments;
     }
-
-    const fuel::FuelPlan plan = fuel::PlanFuel(aircraft, input);
-    // The weights as typed in the unit, the planner's way, so they add up
-    // with the figures beside them.
-    fuel::FuelFigures shown =
-        unit == WeightUnit::Kilograms
-            ? fuel::FuelFigures{input.zeroFuelWeight, input.taxiFuel,  plan.tripFuel,
-                                plan.routeReserve,    input.finalFuel, plan.blockFuel}
-            : fuel::shownFigures(input, plan, unit);
-    if (zfwFromPayload)
-        shown.zeroFuelWeight = model.figures().zfw;
-    else if (flight.zfw)
-        shown.zeroFuelWeight = *flight.zfw;
-    else if (imported)
-        shown.zeroFuelWeight = imported->zeroFuelWeight.inUnit(unit);
-    if (flight.taxi)
-        shown.taxiFuel = *flight.taxi;
-    else if (imported)
-        shown.taxiFuel = imported->taxiFuel.inUnit(unit);
-    if (flight.finalFuel)
-        shown.finalFuel = *flight.finalFuel;
-    // Checked against the installed aircraft when its file can be read.
-    const fuel::FlightSummary summary =
-        fuel::summarizeFlight(aircraft, input, plan, shown, unit,
-                              fuel::maxGrossWeightLb(aircraft.code), installed ? &model : nullptr);
+    model.plan();
     const bool json = line.isSet("json");
     if (json) {
-        printJson(aircraft, plan, shown, summary, unit, zfwFromPayload, out);
+        printJson(model, zfwFromPayload, out);
     } else {
         if (zfwFromPayload)
-            out << "Zero fuel weight " << shown.zeroFuelWeight << ' ' << unitSymbol(unit)
-                << ", from the payload saved in aircraft.cfg\n";
-        printText(aircraft, input, plan, shown, summary, unit, out);
+            out << "Zero fuel weight " << model.figures().zeroFuelWeight << ' '
+                << unitSymbol(model.unit()) << ", from the payload saved in aircraft.cfg\n";
+        printText(model, out);
     }
     // Shown all the same, as the planner shows it, but no plan to fly; the
     // text output has said why already.
-    if (const auto invalid = fuel::invalidPlanText(input, plan)) {
+    if (const auto invalid = model.faultText()) {
         if (json)
             cli::failure(syntax, QString(*invalid).replace(u'\n', u' '), err);
         return cli::kExitFailed;

@@ -2,10 +2,7 @@
 
 #include "configurator/cli/flightoptions.h"
 #include "configurator/cli/payloadoptions.h"
-#include "configurator/fuel/flightplanimport.h"
-#include "configurator/fuel/fuelunits.h"
-#include "configurator/fuel/plannedflight.h"
-#include "configurator/fuel/planvalidity.h"
+#include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/takeoffweight.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/loadsheet/loadsheet.h"
@@ -16,6 +13,7 @@
 #include <QDir>
 #include <QTextStream>
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -90,45 +88,36 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     const QString pdf = line.value("pdf");
 
     std::optional<fuel::ImportedFlight> imported;
-    if (!flight.ofp.isEmpty()) {
-        const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(flight.ofp, payload.aircraft);
-        if (!plan.flight)
-            return cli::failure(
-                syntax,
-                QStringLiteral("cannot use the flight plan %1: %2").arg(flight.ofp, plan.error),
-                err);
-        imported = plan.flight;
-        if (!payload.aircraft) {
-            payload.aircraft = imported->aircraft;
-            if (const auto loads = cli_options::readLoads(line, payload))
-                return cli::badArguments(syntax, *loads, err);
-        }
+    if (const auto problem = cli_options::readFlightPlan(flight, payload.aircraft, imported))
+        return cli::failure(syntax, *problem, err);
+    if (!payload.aircraft) {
+        payload.aircraft = imported->aircraft;
+        if (const auto loads = cli_options::readLoads(line, payload))
+            return cli::badArguments(syntax, *loads, err);
     }
-    fuel::FuelPlanInput input =
-        cli_options::flightInput(flight, imported ? &*imported : nullptr, payload.unit);
-    if (const auto missing = cli_options::missingMandatoryFigures(input, false)) {
+    fuel::FlightModel model(*payload.aircraft);
+    cli_options::enterFlight(flight, imported ? &*imported : nullptr, payload.unit, model);
+    if (const auto missing = cli_options::missingMandatoryFigures(model, false)) {
         err << *missing << "\n";
         return cli::kExitBadArguments;
     }
 
-    CLoadManager model(*payload.aircraft);
-    if (const auto status = cli_options::openPayload(payload, model, syntax, err))
+    auto saved = std::make_unique<CLoadManager>(*payload.aircraft);
+    if (const auto status = cli_options::openPayload(payload, *saved, syntax, err))
         return *status;
     // The zero fuel weight is always the payload's.
-    input.zeroFuelWeight = model.lastZfw();
-    const fuel::FuelPlan plan = fuel::PlanFuel(*payload.aircraft, input);
-    if (const auto invalid = fuel::invalidPlanText(input, plan)) {
+    fuel::FlightEntries entries = model.entries();
+    entries.zeroFuelWeight = fuel::EnteredWeight::of(saved->lastZfw(), WeightUnit::Kilograms);
+    model.setEntries(entries);
+    model.setSaved({std::move(saved), fuel::maxGrossWeightLb(payload.aircraft->code)});
+    model.plan();
+    if (const auto invalid = model.faultText()) {
         return cli::failure(syntax,
                             QString(*invalid).replace(u'\n', u' ') +
                                 QStringLiteral(" No load sheet was written."),
                             err);
     }
-    fuel::FuelFigures shown = fuel::shownFigures(input, plan, payload.unit);
-    // The payload's own ZFW in the unit, as the load manager shows it.
-    shown.zeroFuelWeight = model.figures().zfw;
-    const loadsheet::Sheet sheet = loadsheet::composeSheet(
-        {model, input, shown, fuel::maxGrossWeightLb(payload.aircraft->code),
-         QDateTime::currentDateTimeUtc(), imported ? imported->identity : fuel::FlightIdentity{}});
+    const loadsheet::Sheet sheet = loadsheet::composeSheet(model, QDateTime::currentDateTimeUtc());
 
     if (const QString problem = loadsheet::writePdf(sheet, pdf); !problem.isEmpty())
         return cli::failure(syntax, QStringLiteral("could not write %1: %2").arg(pdf, problem),

@@ -111,7 +111,7 @@ std::optional<double> cgWithFuel(const balance::BalanceFile& file,
     for (const TankPlace& place : kTankPlaces) {
         if (type.*place.capacity <= 0)
             continue;
-        const double pounds = fuel.*place.amount * payload::kKgToLbOnSave;
+        const double pounds = fuel.*place.amount * weight::kKilogramsToPoundsOnSave;
         for (const char* name : place.names) {
             if (name)
                 masses.push_back({pounds, *file.tankPositions.find(name)->second});

@@ -17,7 +17,7 @@ balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit uni
     chart.takeoff = point(limits.takeoff, balance.takeoffCg);
     chart.landing = point(limits.landing, balance.landingCg);
     // The line is drawn, not read: the exact factor, no truncation.
-    const double factor = displayFactor(unit);
+    const double factor = weight::displayFactor(unit);
     for (const BalancePoint& p : balance.fuelLine)
         chart.fuelLine.push_back({p.weightKg * factor, p.cgMac});
     const auto maximum = [](std::optional<std::int32_t> value) {

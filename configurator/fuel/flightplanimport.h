@@ -56,7 +56,7 @@ struct FlightPlanImport {
 // for; without it the plan's own type is taken if it is one of ours. Every
 // figure must lie where the planner's Validate accepts it (1 to 99999999; taxi
 // fuel from 0): one outside is refused, never clamped. Pounds become
-// kilograms as a figure typed in pounds does (divided by kPoundsFactor,
+// kilograms as a figure typed in pounds does (divided by the display factor,
 // truncated).
 FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen);
 FlightPlanImport readFlightPlanFile(const QString& hostPath, const AircraftType* chosen);

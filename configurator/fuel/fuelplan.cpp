@@ -1,5 +1,7 @@
 #include "configurator/fuel/fuelplan.h"
 
+#include "configurator/aircraft/weightunit.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -26,19 +28,6 @@ enum class Column { Distance, Fuel };
 std::int32_t saturate(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-// Cut toward zero like a conversion to integer, but defined for every float:
-// absurd inputs (an altitude of 300000 ft makes the climb speed 0) must give a
-// wrong number, not undefined behaviour.
-std::int32_t truncateToInt(float value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 2147483648.0f)
-        return std::numeric_limits<std::int32_t>::max();
-    if (value < -2147483648.0f)
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
 }
 
 const ClimbDescentRow* climbRows(const AircraftType& aircraft) {
@@ -240,7 +229,7 @@ TripProfile tripProfile(const AircraftType& aircraft, std::int32_t distance, std
     const float climbFuelUsed = climbFuel(aircraft, altitude, takeoffWeight) * kC;
     const float climbDist = climbDistance(aircraft, altitude, takeoffWeight);
     const std::int32_t topOfClimbWeight =
-        truncateToInt(static_cast<float>(takeoffWeight) - climbFuelUsed);
+        weight::truncated(static_cast<float>(takeoffWeight) - climbFuelUsed);
     const float remaining = static_cast<float>(distance) - climbDist;
 
     // First guess of the cruise with a 50 NM descent, only to estimate the
@@ -248,15 +237,15 @@ TripProfile tripProfile(const AircraftType& aircraft, std::int32_t distance, std
     const float cruiseFlow = cruiseFuelFlow(aircraft, altitude, topOfClimbWeight);
     const float firstCruiseTime = cruiseTime(altitude, remaining - 50.0f) / kC;
     const std::int32_t topOfDescentWeight =
-        truncateToInt(static_cast<float>(topOfClimbWeight) -
-                      cruiseFlow * engines * firstCruiseTime * kC * kOneSixtieth);
+        weight::truncated(static_cast<float>(topOfClimbWeight) -
+                          cruiseFlow * engines * firstCruiseTime * kC * kOneSixtieth);
 
     const float descentDist = descentDistance(aircraft, altitude, topOfDescentWeight);
     const float descentFuelUsed = descentFuel(aircraft, altitude, topOfDescentWeight) * speeds.kD;
     const float cruiseMinutes = cruiseTime(altitude, remaining - descentDist) / kC;
     // The flow stays the one at the top-of-climb weight.
     const float cruiseFuelUsed = cruiseFlow * engines * cruiseMinutes * kC * kOneSixtieth;
-    return {truncateToInt(cruiseFuelUsed + descentFuelUsed + climbFuelUsed),
+    return {weight::truncated(cruiseFuelUsed + descentFuelUsed + climbFuelUsed),
             climbDist + descentDist};
 }
 

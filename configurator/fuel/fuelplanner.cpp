@@ -6,13 +6,10 @@
 #include "configurator/balancechart/balancechartwindow.h"
 #include "configurator/fuel/flightchart.h"
 #include "configurator/fuel/flightplanimport.h"
-#include "configurator/fuel/fueldefaults.h"
-#include "configurator/fuel/takeoffweight.h"
+#include "configurator/fuel/fuelunits.h"
 #include "configurator/load/balance.h"
-#include "configurator/load/loadmanager.h"
 #include "configurator/res/fuelplannerart.h"
 #include "configurator/res/shellart.h"
-#include "configurator/session/sessionstate.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +18,6 @@
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
-#include <algorithm>
 
 namespace {
 
@@ -117,10 +113,6 @@ constexpr int kInputFields[] = {
     CFuelPlanner::kFinalFuel,
 };
 
-// The weights the user gives; shown in the unit in force.
-constexpr int kWeightInputs[] = {CFuelPlanner::kZeroFuelWeight, CFuelPlanner::kTaxiFuel,
-                                 CFuelPlanner::kFinalFuel};
-
 // What Validate writes; cleared when a figure changes.
 constexpr int kResultFields[] = {
     CFuelPlanner::kTripFuel,      CFuelPlanner::kBlockFuel, CFuelPlanner::kOuterLeft,
@@ -163,12 +155,12 @@ const QString kMissingTank = QStringLiteral("---");
 
 } // namespace
 
-CFuelPlanner::CFuelPlanner(QWidget* parent)
+CFuelPlanner::CFuelPlanner(fuel::FlightModel& model, QWidget* parent)
     : ui::TemplateDialog(kTemplate, parent)
-    , aircraft_(aircraftOfCode(CurrentAircraft)) {
+    , model_(model) {
     // Bitmap 138, the image of the main menu's fuel planner button, naming
     // the aircraft the plan is for.
-    setImage(kBanner, QPixmap::fromImage(art::fuelPlannerBanner(CurrentAircraft)));
+    setImage(kBanner, QPixmap::fromImage(art::fuelPlannerBanner(model_.aircraft().code)));
     const QRect planView = control(kPlanView)->geometry();
     setImage(kPlanView, QPixmap::fromImage(art::fuelTankPlanView(planView.size())));
 
@@ -205,16 +197,31 @@ QLineEdit* CFuelPlanner::field(int id) const {
 }
 
 void CFuelPlanner::open() {
-    setFieldText(kCostIndex, QString::number(fuel::kDefaultCostIndex));
-    const std::int32_t slot = CurrentAircraft - kFirstAircraft;
-    if (slot >= 0 && slot < kAircraftCount && AircraftZfw[slot] > 0)
-        enter(kZeroFuelWeight, AircraftZfw[slot], WeightUnit::Kilograms);
-    setChecked(kMetric, true);
-    enter(kTaxiFuel, fuel::kDefaultTaxiFuel, WeightUnit::Kilograms);
-    setFieldText(kRouteReserve, QString::number(fuel::kDefaultReservePercent));
-    enter(kFinalFuel, fuel::kDefaultFinalFuel, WeightUnit::Kilograms);
-    unit_ = WeightUnit::Kilograms;
-    input_ = fuel::kDefaultInput;
+    setChecked(model_.unit() == WeightUnit::Pounds ? kImperial : kMetric, true);
+    showEntries();
+    if (model_.unit() == WeightUnit::Pounds)
+        showWeightUnits();
+    if (model_.planned())
+        showResults();
+}
+
+// Every entry of the model in its field, weights in the unit shown.
+void CFuelPlanner::showEntries() {
+    const fuel::FlightEntries& entries = model_.entries();
+    const auto figure = [](std::int32_t value) {
+        return value > 0 ? QString::number(value) : QString();
+    };
+    const auto weight = [&](const fuel::EnteredWeight& entered, std::int32_t shown) {
+        return entered.empty ? QString() : QString::number(shown);
+    };
+    const WeightUnit unit = model_.unit();
+    setFieldText(kDistance, figure(entries.distance));
+    setFieldText(kAltitude, figure(entries.altitude));
+    setFieldText(kCostIndex, entries.costIndex ? QString::number(*entries.costIndex) : QString());
+    setFieldText(kZeroFuelWeight, weight(entries.zeroFuelWeight, model_.zeroFuelWeightShown()));
+    setFieldText(kTaxiFuel, weight(entries.taxiFuel, entries.taxiFuel.inUnit(unit)));
+    setFieldText(kRouteReserve, QString::number(entries.reservePercent));
+    setFieldText(kFinalFuel, weight(entries.finalFuel, entries.finalFuel.inUnit(unit)));
 }
 
 void CFuelPlanner::onCommand(int id) {
@@ -254,116 +261,92 @@ void CFuelPlanner::setFieldText(int id, const QString& text) {
     writing_ = writing;
 }
 
-// The user changed a figure: the results shown were for other figures.
+// The user changed a figure: the model takes it, and the results shown were
+// for other figures.
 void CFuelPlanner::fieldEdited(int id) {
     if (writing_)
         return;
-    if (std::find(std::begin(kWeightInputs), std::end(kWeightInputs), id) !=
-        std::end(kWeightInputs)) {
-        const QString text = field(id)->text();
-        entered_[id] = {readField(id), unit_, text.trimmed().isEmpty()};
+    fuel::FlightEntries entries = model_.entries();
+    const bool empty = field(id)->text().trimmed().isEmpty();
+    const std::int32_t value = readField(id);
+    const fuel::EnteredWeight weight{value, model_.unit(), empty, std::nullopt};
+    switch (id) {
+    case kDistance:
+        entries.distance = value;
+        break;
+    case kAltitude:
+        entries.altitude = value;
+        break;
+    case kCostIndex:
+        // An empty cost index is missing; 0 is a cost index (the longest range).
+        entries.costIndex = empty ? std::nullopt : std::optional(value);
+        break;
+    case kRouteReserve:
+        entries.reservePercent = value;
+        break;
+    case kZeroFuelWeight:
+        entries.zeroFuelWeight = weight;
+        break;
+    case kTaxiFuel:
+        entries.taxiFuel = weight;
+        break;
+    case kFinalFuel:
+        entries.finalFuel = weight;
+        break;
+    default:
+        break;
     }
+    model_.setEntries(entries);
     clearResults();
 }
 
-void CFuelPlanner::enter(int id, std::int32_t value, WeightUnit unit) {
-    entered_[id] = {value, unit, false};
-    setFieldText(id,
-                 QString::number(unit == unit_ ? value : fuel::convertShownWeight(value, unit_)));
-}
-
-// As the user gave it: a figure typed in pounds is read as kilograms the
-// way the unit's factor reads it; one given in kilograms stays exact.
-std::int32_t CFuelPlanner::enteredKilograms(int id) const {
-    const auto it = entered_.find(id);
-    if (it == entered_.end() || it->second.empty)
-        return 0;
-    return fuel::toKilograms(it->second.value, it->second.unit);
-}
-
 void CFuelPlanner::clearResults() {
+    model_.clear();
     for (int id : kResultFields)
         setFieldText(id, QString());
     paintField(field(kTakeoffWeight), palette().color(QPalette::Window),
                palette().color(QPalette::WindowText));
     control<QLabel>(kBalanceNote)->setText(QStringLiteral("CG in % MAC"));
-    control<QLabel>(kUnderloadLimit)->setText(QLatin1String(unitSymbol(unit_)));
-    resultsShown_ = false;
+    control<QLabel>(kUnderloadLimit)->setText(QLatin1String(unitSymbol(model_.unit())));
     if (chartWindow_)
         chartWindow_->close(); // its chart was of the plan cleared
 }
 
 bool CFuelPlanner::validate() {
-    fuel::FuelPlanInput input = input_;
-    input.distance = readField(kDistance);
-    input.altitude = readField(kAltitude);
-    input.costIndex = readField(kCostIndex);
-    input.zeroFuelWeight = enteredKilograms(kZeroFuelWeight);
-    // An empty cost index is missing; 0 is a cost index (the longest range).
-    if (input.distance <= 0 || input.altitude <= 0 ||
-        field(kCostIndex)->text().trimmed().isEmpty() || input.zeroFuelWeight <= 0) {
+    if (model_.missingFigures().any()) {
         ui::showMessage(this, QStringLiteral("All the mandatory fields must be filled."),
                         QStringLiteral("ERROR"), ui::MessageIcon::Error);
         return false;
     }
-    input.taxiFuel = enteredKilograms(kTaxiFuel);
-    input.finalFuel = enteredKilograms(kFinalFuel);
-    input.reservePercent = readField(kRouteReserve);
-    input_ = input;
-    if (!aircraft_)
-        return false; // no aircraft chosen: the menu never opens the planner so
-
-    plan_ = fuel::PlanFuel(*aircraft_, input_);
-    maxGrossLb_ = fuel::maxGrossWeightLb(aircraft_->code);
-    // The payload saved in the file, read at each Validate as the maximum is;
-    // a unit switch shows the same one again.
-    payload_ = std::make_unique<CLoadManager>(*aircraft_);
-    if (payload_->isInstalled())
-        payload_->load();
-    else
-        payload_.reset();
+    // The payload and the maximum saved in the files, read at each Validate;
+    // a unit switch shows the same ones again.
+    model_.readSaved();
+    model_.plan();
     showResults();
+    const WeightUnit unit = model_.unit();
     // The figures stay as computed; the user must not take them for a plan.
-    if (plan_.tooShortForAltitude) {
-        ui::showMessage(this, fuel::tooShortForAltitudeText(input_, plan_),
-                        QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
-    }
-    if (fuel::exceedsCapacity(plan_.tanks)) {
+    if (const auto fault = model_.faultText())
+        ui::showMessage(this, *fault, QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
+    if (fuel::exceedsCapacity(model_.fuelPlan().tanks)) {
         // The amount that does not fit, as the terminal says it, beside the text.
         ui::showMessage(
             this,
             QStringLiteral("Warning.\nThis fuel quantity may be too low for this trip.\n"
                            "(%1 %2 do not fit in the tanks)")
-                .arg(fuel::toDisplayUnit(plan_.tanks.remainder, unit_))
-                .arg(QLatin1String(unitSymbol(unit_))),
+                .arg(model_.figures().remainder)
+                .arg(QLatin1String(unitSymbol(unit))),
             QStringLiteral("Fuel Capacity Warning"), ui::MessageIcon::Information);
     }
     // Every maximum exceeded, in one box.
-    if (summary_.limits.anyExceeded()) {
-        ui::showMessage(this, fuel::limitsWarningText(summary_.limits, unit_),
+    if (model_.summary().limits.anyExceeded()) {
+        ui::showMessage(this, fuel::limitsWarningText(model_.summary().limits, unit),
                         QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
     }
     return true;
 }
 
-// The weights, limits and centres of gravity of the plan shown, with the
-// payload saved in the aircraft's file.
-void CFuelPlanner::summarize() {
-    fuel::FuelFigures shown = fuel::shownFigures(input_, plan_, unit_);
-    shown.zeroFuelWeight = readField(kZeroFuelWeight);
-    shown.taxiFuel = readField(kTaxiFuel);
-    if (!aircraft_)
-        return;
-    if (payload_) {
-        payload_->setUnit(unit_);
-        payload_->refresh();
-    }
-    summary_ =
-        fuel::summarizeFlight(*aircraft_, input_, plan_, shown, unit_, maxGrossLb_, payload_.get());
-}
-
 void CFuelPlanner::showBalance() {
-    const fuel::FlightBalance& balance = summary_.balance;
+    const fuel::FlightBalance& balance = model_.summary().balance;
     const auto cg = [](std::optional<double> value) {
         return QString::fromStdString(balance::percentMacText(value));
     };
@@ -374,8 +357,8 @@ void CFuelPlanner::showBalance() {
         ->setText(balance.unavailable.isEmpty()
                       ? QStringLiteral("CG in % MAC")
                       : QStringLiteral("No take-off and landing CG: %1.").arg(balance.unavailable));
-    const fuel::FlightLimits& limits = summary_.limits;
-    const QString symbol = QLatin1String(unitSymbol(unit_));
+    const fuel::FlightLimits& limits = model_.summary().limits;
+    const QString symbol = QLatin1String(unitSymbol(model_.unit()));
     setFieldText(kUnderload,
                  limits.underload ? QString::number(*limits.underload) : QStringLiteral("---"));
     QString limit = symbol;
@@ -386,20 +369,18 @@ void CFuelPlanner::showBalance() {
                     .arg(symbol, QLatin1String(fuel::limitMark(*limits.limitedBy)));
     control<QLabel>(kUnderloadLimit)->setText(limit);
     if (chartWindow_)
-        chartWindow_->setData(fuel::flightChart(summary_, unit_));
+        chartWindow_->setData(fuel::flightChart(model_.summary(), model_.unit()));
 }
 
 // The chart of the plan shown, validated first when the figures changed.
 void CFuelPlanner::showBalanceChart() {
-    if (!resultsShown_ && !validate())
+    if (!model_.planned() && !validate())
         return;
-    if (!aircraft_)
-        return;
-    const balancechart::ChartData data = fuel::flightChart(summary_, unit_);
+    const balancechart::ChartData data = fuel::flightChart(model_.summary(), model_.unit());
     if (!chartWindow_) {
         chartWindow_ = new balancechart::BalanceChartWindow(
-            QStringLiteral("Balance Chart %1").arg(QLatin1String(aircraft_->designation)), data,
-            this);
+            QStringLiteral("Balance Chart %1").arg(QLatin1String(model_.aircraft().designation)),
+            data, this);
         chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(chartWindow_, &QObject::destroyed, this, [this] { chartWindow_ = nullptr; });
     } else {
@@ -413,40 +394,37 @@ void CFuelPlanner::showBalanceChart() {
 // The unit below each weight; under the take-off weight with the maximum it
 // is checked against, once Validate has found one.
 void CFuelPlanner::showWeightUnits() {
-    const QString unit = QLatin1String(unitSymbol(unit_));
+    const QString unit = QLatin1String(unitSymbol(model_.unit()));
     control<QLabel>(kLandingUnit)->setText(unit);
+    const auto maximum = model_.maxTakeoffShown();
     control<QLabel>(kTakeoffUnit)
-        ->setText(maxGrossLb_ ? QStringLiteral("max %1 %2")
-                                    .arg(fuel::fileWeightShown(*maxGrossLb_, unit_))
-                                    .arg(unit)
-                              : unit);
+        ->setText(maximum ? QStringLiteral("max %1 %2").arg(*maximum).arg(unit) : unit);
 }
 
 // Every tank field, "---" for a tank the aircraft lacks.
 void CFuelPlanner::showTanks() {
+    const AircraftType& aircraft = model_.aircraft();
     const auto show = [&](std::initializer_list<int> ids, const fuel::TankLoad& load,
                           bool present) {
         const QString text =
-            present ? fuel::tankText(load.amount, load.fraction, unit_) : kMissingTank;
+            present ? fuel::tankText(load.amount, load.fraction, model_.unit()) : kMissingTank;
         for (int id : ids)
             setFieldText(id, text);
     };
-    const bool known = aircraft_ != nullptr;
-    const fuel::TankDistribution& tanks = plan_.tanks;
-    show({kInnerLeft, kInnerRight}, tanks.Inner, known);
-    show({kOuterLeft, kOuterRight}, tanks.Outer, known && aircraft_->outerCapacity > 0);
-    show({kCenter}, tanks.Center, known && aircraft_->centerCapacity > 0);
-    show({kTrim}, tanks.Trim, known && aircraft_->trimCapacity > 0);
+    const fuel::TankDistribution& tanks = model_.fuelPlan().tanks;
+    show({kInnerLeft, kInnerRight}, tanks.Inner, true);
+    show({kOuterLeft, kOuterRight}, tanks.Outer, aircraft.outerCapacity > 0);
+    show({kCenter}, tanks.Center, aircraft.centerCapacity > 0);
+    show({kTrim}, tanks.Trim, aircraft.trimCapacity > 0);
 }
 
-// The plan in the unit shown; the weights from the figures as shown, so they
-// add up on the screen.
+// The plan in the unit shown; the weights add up with the figures beside them.
 void CFuelPlanner::showResults() {
-    setFieldText(kTripFuel, QString::number(fuel::toDisplayUnit(plan_.tripFuel, unit_)));
-    setFieldText(kBlockFuel, QString::number(fuel::toDisplayUnit(plan_.blockFuel, unit_)));
+    const fuel::FlightFigures& figures = model_.figures();
+    setFieldText(kTripFuel, QString::number(figures.tripFuel));
+    setFieldText(kBlockFuel, QString::number(figures.blockFuel));
     showTanks();
-    summarize();
-    const fuel::FlightWeights& weights = summary_.weights;
+    const fuel::FlightWeights& weights = model_.summary().weights;
     setFieldText(kTakeoffWeight, QString::number(weights.takeoff));
     setFieldText(kLandingWeight, QString::number(weights.landing));
     if (weights.overMaximum)
@@ -456,13 +434,12 @@ void CFuelPlanner::showResults() {
                    palette().color(QPalette::WindowText));
     showWeightUnits();
     showBalance();
-    resultsShown_ = true;
 }
 
 void CFuelPlanner::switchUnit(WeightUnit unit) {
-    if (unit == unit_)
+    if (unit == model_.unit())
         return;
-    unit_ = unit;
+    model_.setUnit(unit);
     const bool pounds = unit == WeightUnit::Pounds;
     const QString weightUnit = pounds ? QStringLiteral("lb") : QStringLiteral("kg");
     for (int id : {kZfwUnit, kTaxiUnit, kTripUnit, kFinalUnit, kBlockUnit})
@@ -472,15 +449,15 @@ void CFuelPlanner::switchUnit(WeightUnit unit) {
 
     // Each weight as the user gave it, in its own unit, else converted from
     // that figure: any number of switches gives back what was typed.
-    for (int id : kWeightInputs) {
-        const EnteredWeight& weight = entered_[id];
-        if (weight.empty)
-            continue;
-        setFieldText(id, QString::number(weight.unit == unit
-                                             ? weight.value
-                                             : fuel::convertShownWeight(weight.value, unit)));
+    const fuel::FlightEntries& entries = model_.entries();
+    if (!entries.zeroFuelWeight.empty)
+        setFieldText(kZeroFuelWeight, QString::number(model_.zeroFuelWeightShown()));
+    for (const auto& [id, weight] :
+         {std::pair{kTaxiFuel, entries.taxiFuel}, std::pair{kFinalFuel, entries.finalFuel}}) {
+        if (!weight.empty)
+            setFieldText(id, QString::number(weight.inUnit(unit)));
     }
-    if (resultsShown_)
+    if (model_.planned())
         showResults();
     showWeightUnits();
 }
@@ -500,7 +477,7 @@ void CFuelPlanner::importFlightPlan() {
     if (file.isEmpty())
         return;
     lastFolder_ = QFileInfo(file).absolutePath();
-    const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(file, aircraft_);
+    const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(file, &model_.aircraft());
     if (!plan.flight) {
         ui::showMessage(this,
                         QStringLiteral("The flight plan\n%1\ncannot be imported: %2.\n"
@@ -509,58 +486,36 @@ void CFuelPlanner::importFlightPlan() {
                         QStringLiteral("ERROR"), ui::MessageIcon::Error);
         return;
     }
-    const fuel::ImportedFlight& flight = *plan.flight;
-    identity_ = flight.identity;
-    setFieldText(kDistance, QString::number(flight.distance));
-    setFieldText(kAltitude, QString::number(flight.altitude));
-    setFieldText(kCostIndex, QString::number(flight.costIndex));
-    for (const auto& [id, weight] : {std::pair{kZeroFuelWeight, flight.zeroFuelWeight},
-                                     std::pair{kTaxiFuel, flight.taxiFuel}}) {
-        entered_[id] = {weight.asWritten, weight.unit, false};
-        setFieldText(id, QString::number(weight.inUnit(unit_)));
-    }
+    model_.takeFlightPlan(*plan.flight);
+    const fuel::FlightEntries& entries = model_.entries();
+    setFieldText(kDistance, QString::number(entries.distance));
+    setFieldText(kAltitude, QString::number(entries.altitude));
+    setFieldText(kCostIndex, QString::number(entries.costIndex.value_or(0)));
+    setFieldText(kZeroFuelWeight, QString::number(model_.zeroFuelWeightShown()));
+    setFieldText(kTaxiFuel, QString::number(entries.taxiFuel.inUnit(model_.unit())));
     clearResults();
 }
 
-fuel::PlannedFlight CFuelPlanner::plannedFlight() const {
-    fuel::PlannedFlight flight;
-    flight.type = aircraft_;
-    flight.input = input_;
-    flight.unit = unit_;
-    flight.shown = fuel::shownFigures(input_, plan_, unit_);
-    flight.shown.zeroFuelWeight = readField(kZeroFuelWeight);
-    flight.shown.taxiFuel = readField(kTaxiFuel);
-    flight.shown.tripFuel = readField(kTripFuel);
-    flight.shown.finalFuel = readField(kFinalFuel);
-    flight.shown.blockFuel = readField(kBlockFuel);
-    flight.maxGrossLb = maxGrossLb_;
-    flight.plan = plan_;
-    flight.identity = identity_;
-    return flight;
-}
-
-std::optional<fuel::PlannedFlight> CFuelPlanner::planWithZeroFuelWeight(std::int32_t kilograms) {
-    enter(kZeroFuelWeight, kilograms, WeightUnit::Kilograms);
+bool CFuelPlanner::planWithZeroFuelWeight(std::int32_t kilograms) {
+    fuel::FlightEntries entries = model_.entries();
+    entries.zeroFuelWeight = fuel::EnteredWeight::of(kilograms, WeightUnit::Kilograms);
+    model_.setEntries(entries);
+    setFieldText(kZeroFuelWeight, QString::number(model_.zeroFuelWeightShown()));
     clearResults();
-    if (!validate())
-        return std::nullopt;
-    return plannedFlight();
+    return validate();
 }
 
 // The sheet shows what the window shows: the plan of the figures shown,
 // validated first when they changed since.
 void CFuelPlanner::exportLoadSheet() {
-    if (!resultsShown_ && !validate())
-        return;
-    if (!aircraft_)
+    if (!model_.planned() && !validate())
         return;
     // A plan Validate warned about is no plan to fly, nor to print.
-    if (plan_.tooShortForAltitude || plan_.tripFuel < 0) {
+    if (const auto fault = model_.faultText()) {
         ui::showMessage(this,
-                        QStringLiteral("No load sheet is printed for this plan:\n%1")
-                            .arg(fuel::tooShortForAltitudeText(input_, plan_)),
+                        QStringLiteral("No load sheet is printed for this plan:\n%1").arg(*fault),
                         QStringLiteral("ERROR"), ui::MessageIcon::Error);
         return;
     }
-    Q_EMIT loadSheetRequested(plannedFlight());
+    Q_EMIT loadSheetRequested();
 }

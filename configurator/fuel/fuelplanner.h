@@ -1,21 +1,14 @@
 #pragma once
 // The fuel planner window: the user types the flight's figures, Validate
 // shows the trip fuel, the block fuel (FOB) and each tank's load, in
-// kilograms or pounds. Nothing is saved; the plan lives as long as the window.
+// kilograms or pounds. The window shows a flight model and maps its fields
+// to it; nothing is saved.
 
 #include "common/ui/dialogtemplate.h"
-#include "configurator/fuel/flightplanimport.h"
-#include "configurator/fuel/flightsummary.h"
-#include "configurator/fuel/fueldefaults.h"
-#include "configurator/fuel/fuelplan.h"
-#include "configurator/fuel/fuelunits.h"
-#include "configurator/fuel/plannedflight.h"
+#include "configurator/fuel/flightmodel.h"
 
-#include <map>
-#include <memory>
-#include <optional>
+#include <cstdint>
 
-class CLoadManager;
 class QLineEdit;
 namespace balancechart {
 class BalanceChartWindow;
@@ -70,26 +63,27 @@ public:
         kBalanceChart = 1062,
     };
 
-    // Takes the aircraft from `CurrentAircraft` and the zero fuel weight from
-    // `AircraftZfw`.
-    explicit CFuelPlanner(QWidget* parent = nullptr);
+    // Shows `model`, which outlives the window: its aircraft, its entries
+    // and its plan.
+    explicit CFuelPlanner(fuel::FlightModel& model, QWidget* parent = nullptr);
     ~CFuelPlanner() override;
 
     QLineEdit* field(int id) const;
-    WeightUnit unit() const { return unit_; }
+    const fuel::FlightModel& model() const { return model_; }
+    WeightUnit unit() const { return model_.unit(); }
     // The results shown belong to the figures shown (Validate since the last
     // change of a figure).
-    bool resultsShown() const { return resultsShown_; }
+    bool resultsShown() const { return model_.planned(); }
     // Weights, limits and balance of the plan shown; valid while resultsShown().
-    const fuel::FlightSummary& summary() const { return summary_; }
-    // Takes `kilograms` as the zero fuel weight and validates: the flight
-    // then shown, or nothing when Validate refused it.
-    std::optional<fuel::PlannedFlight> planWithZeroFuelWeight(std::int32_t kilograms);
+    const fuel::FlightSummary& summary() const { return model_.summary(); }
+    // Takes `kilograms` as the zero fuel weight and validates: false when
+    // Validate refused it.
+    bool planWithZeroFuelWeight(std::int32_t kilograms);
 
 Q_SIGNALS:
-    // "Export load sheet..." after a Validate that computed a plan: the
-    // flight shown, for whoever prints its sheet.
-    void loadSheetRequested(const fuel::PlannedFlight& flight);
+    // "Export load sheet..." after a Validate that computed a plan to fly:
+    // for whoever prints the sheet of model().
+    void loadSheetRequested();
 
 protected:
     void onCommand(int id) override;
@@ -102,37 +96,17 @@ private:
     void exportLoadSheet();
     void showBalanceChart();
     void showBalance();
-    void summarize();
     void showTanks();
     void showResults();
     void clearResults();
     void showWeightUnits();
+    void showEntries();
     void setFieldText(int id, const QString& text);
     void fieldEdited(int id);
-    void enter(int id, std::int32_t value, WeightUnit unit);
-    std::int32_t enteredKilograms(int id) const;
-    fuel::PlannedFlight plannedFlight() const;
     std::int32_t readField(int id) const;
 
-    // A weight as the user gave it (typed, imported or the default), so that
-    // a unit switch never changes it: shown as given in its own unit.
-    struct EnteredWeight {
-        std::int32_t value = 0;
-        WeightUnit unit = WeightUnit::Kilograms;
-        bool empty = true;
-    };
-    std::map<int, EnteredWeight> entered_;
+    fuel::FlightModel& model_;
     bool writing_ = false; // the window writes a field, not the user
-    bool resultsShown_ = false;
-    QString lastFolder_; // of the last flight plan opened
-
-    const AircraftType* aircraft_ = nullptr;
-    WeightUnit unit_ = WeightUnit::Kilograms;
-    fuel::FuelPlanInput input_ = fuel::kDefaultInput;
-    fuel::FuelPlan plan_;
-    std::optional<double> maxGrossLb_;      // of the last Validate; nothing: no check
-    std::unique_ptr<CLoadManager> payload_; // saved in the file; null: not installed
-    fuel::FlightSummary summary_;           // of the plan shown
-    fuel::FlightIdentity identity_;         // of the flight plan imported
+    QString lastFolder_;   // of the last flight plan opened
     balancechart::BalanceChartWindow* chartWindow_ = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "common/ui/screenshot.h"
 #include "configurator/fuel/fuelplanner.h"
 #include "configurator/load/loadmanager.h"
-#include "configurator/session/sessionstate.h"
 
 #include <QDialog>
 #include <QFile>
@@ -14,31 +13,23 @@
 
 namespace {
 
-// The planner opens for the aircraft the menu chose; borrow the session
-// state for the picture and put it back.
-class SessionScope {
-public:
-    SessionScope(std::int32_t aircraft, std::int32_t zfw)
-        : aircraft_(CurrentAircraft)
-        , zfw_(AircraftZfw[aircraft - kFirstAircraft]) {
-        CurrentAircraft = aircraft;
-        AircraftZfw[aircraft - kFirstAircraft] = zfw;
-    }
-    ~SessionScope() {
-        AircraftZfw[CurrentAircraft - kFirstAircraft] = zfw_;
-        CurrentAircraft = aircraft_;
-    }
-
-private:
-    std::int32_t aircraft_;
-    std::int32_t zfw_;
-};
+// The flight the planner opens with for `aircraft`, from a zero fuel weight
+// in kilograms (0: none), as the menu gives it.
+fuel::FlightModel openingFlight(std::int32_t aircraft, std::int32_t zfw) {
+    fuel::FlightModel flight(*aircraftOfCode(aircraft));
+    fuel::FlightEntries entries;
+    if (zfw > 0)
+        entries.zeroFuelWeight = fuel::EnteredWeight::of(zfw, WeightUnit::Kilograms);
+    flight.setEntries(entries);
+    flight.readSaved();
+    return flight;
+}
 
 QString plannerShot(const QString& dir, const QString& name, std::int32_t aircraft,
                     std::int32_t zfw, const char* distance, const char* altitude, bool pounds) {
-    SessionScope session(aircraft, zfw);
+    fuel::FlightModel flight = openingFlight(aircraft, zfw);
     ui::MessageRecorder quiet; // a capacity warning must not block the picture
-    CFuelPlanner planner;
+    CFuelPlanner planner(flight);
     planner.field(CFuelPlanner::kDistance)->setText(QString::fromLatin1(distance));
     planner.field(CFuelPlanner::kAltitude)->setText(QString::fromLatin1(altitude));
     planner.sendCommand(CFuelPlanner::kValidate);
@@ -78,10 +69,10 @@ QString importShot(const QString& dir, const QString& name) {
         file.write(bytes) != bytes.size() || !file.flush())
         return {};
     file.close();
-    SessionScope session(kA340_300, 0);
+    fuel::FlightModel flight = openingFlight(kA340_300, 0);
     ui::MessageRecorder quiet;
     ui::FileDialogRecorder chosen(plan);
-    CFuelPlanner planner;
+    CFuelPlanner planner(flight);
     planner.sendCommand(CFuelPlanner::kImportOfp);
     planner.sendCommand(CFuelPlanner::kValidate);
     return ui::saveScreenshot(planner, dir, name);
@@ -94,9 +85,9 @@ QStringList balanceShots(const QString& dir, std::int32_t aircraft) {
     if (!payload || !payload->isInstalled())
         return {};
     payload->load();
-    SessionScope session(aircraft, payload->lastZfw());
+    fuel::FlightModel flight = openingFlight(aircraft, payload->lastZfw());
     ui::MessageRecorder quiet;
-    CFuelPlanner planner;
+    CFuelPlanner planner(flight);
     planner.field(CFuelPlanner::kDistance)->setText(QStringLiteral("4000"));
     planner.field(CFuelPlanner::kAltitude)->setText(QStringLiteral("37000"));
     planner.sendCommand(CFuelPlanner::kValidate);

@@ -1,5 +1,7 @@
 #include "configurator/fuel/fueltables.h"
 
+#include "configurator/aircraft/weightunit.h"
+
 namespace fuel {
 
 // clang-format off
@@ -284,7 +286,7 @@ const CruiseRow CruiseTable[kCruiseRows] = {
 // clang-format on
 
 std::int32_t referenceEmptyWeightKg(const AircraftType& aircraft) {
-    return static_cast<std::int32_t>(aircraft.referenceEmptyWeightLb * 0.4536);
+    return static_cast<std::int32_t>(aircraft.referenceEmptyWeightLb * weight::kPoundsToKilograms);
 }
 
 } // namespace fuel

@@ -8,30 +8,23 @@
 
 namespace fuel {
 
-namespace {
-
-std::int32_t truncateClamped(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
-} // namespace
-
+// In kilograms the factor is exactly 1: the figure is the kilograms, also
+// beyond the 2^24 a float holds exactly. In pounds the product is a float's.
 std::int32_t toDisplayUnit(std::int32_t kilograms, WeightUnit unit) {
-    return truncateClamped(static_cast<float>(kilograms) * displayFactor(unit));
+    if (unit == WeightUnit::Kilograms)
+        return kilograms;
+    return weight::truncated(static_cast<float>(kilograms) * weight::displayFactor(unit));
 }
 
 std::int32_t toKilograms(std::int32_t shown, WeightUnit unit) {
-    return truncateClamped(static_cast<float>(shown) / displayFactor(unit));
+    if (unit == WeightUnit::Kilograms)
+        return shown;
+    return weight::truncated(static_cast<float>(shown) / weight::displayFactor(unit));
 }
 
 std::int32_t convertShownWeight(std::int32_t shown, WeightUnit to) {
-    return truncateClamped(shown * (to == WeightUnit::Pounds ? 2.204585537918871 : 0.4536));
+    return weight::truncated(shown * (to == WeightUnit::Pounds ? weight::kKilogramsToPoundsOnSave
+                                                               : weight::kPoundsToKilograms));
 }
 
 QString tankText(std::int32_t kilograms, float fraction, WeightUnit unit) {
@@ -52,7 +45,7 @@ std::int32_t leadingInteger(const QString& text) {
 }
 
 QString tooShortForAltitudeText(const FuelPlanInput& input, const FuelPlan& plan) {
-    const std::int32_t needed = truncateClamped(std::ceil(plan.climbDescentDistance));
+    const std::int32_t needed = weight::truncated(std::ceil(plan.climbDescentDistance));
     return QStringLiteral("The flying distance of %1 NM is too short\n"
                           "for a cruising altitude of %2 ft:\n"
                           "the climb and the descent alone take about %3 NM.\n"

@@ -10,14 +10,6 @@
 
 namespace fuel {
 
-// Display factor per unit: exactly 1 in kilograms, the float nearest
-// 1/0.4536 in pounds.
-inline constexpr float kKilogramsFactor = 1.0f;
-inline constexpr float kPoundsFactor = 2.2045855f;
-constexpr float displayFactor(WeightUnit unit) {
-    return unit == WeightUnit::Pounds ? kPoundsFactor : kKilogramsFactor;
-}
-
 // A kilogram figure in `unit`, truncated.
 std::int32_t toDisplayUnit(std::int32_t kilograms, WeightUnit unit);
 // A figure typed in `unit` as kilograms, truncated.

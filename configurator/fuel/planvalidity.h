@@ -10,6 +10,12 @@
 
 namespace fuel {
 
+enum class PlanFault { TooShortForAltitude, NegativeTripFuel };
+
+// Why `plan` is no plan (the first of the two that holds); nothing when it
+// is one.
+std::optional<PlanFault> planFault(const FuelPlan& plan);
+
 // The warning that says why `plan` is not valid (lines separated by '\n'),
 // or nothing when it is valid.
 std::optional<QString> invalidPlanText(const FuelPlanInput& input, const FuelPlan& plan);

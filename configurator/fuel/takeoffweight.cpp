@@ -12,14 +12,6 @@
 namespace fuel {
 namespace {
 
-std::int32_t clamped(double value) {
-    if (!(value > static_cast<double>(std::numeric_limits<std::int32_t>::min())))
-        return std::isnan(value) ? 0 : std::numeric_limits<std::int32_t>::min();
-    if (value >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
-}
-
 bool isPounds(WeightUnit unit) {
     return unit == WeightUnit::Pounds;
 }
@@ -31,8 +23,8 @@ FlightWeights flightWeights(std::int32_t zfw, std::int32_t taxi, const FuelPlan&
     FlightWeights weights;
     const double block = toDisplayUnit(plan.blockFuel, unit);
     const double trip = toDisplayUnit(plan.tripFuel, unit);
-    weights.takeoff = clamped(static_cast<double>(zfw) + block - taxi);
-    weights.landing = clamped(static_cast<double>(weights.takeoff) - trip);
+    weights.takeoff = weight::truncated(static_cast<double>(zfw) + block - taxi);
+    weights.landing = weight::truncated(static_cast<double>(weights.takeoff) - trip);
     if (maxGrossLb) {
         weights.maxTakeoff = fileWeightShown(*maxGrossLb, unit);
         weights.overMaximum = weights.takeoff > *weights.maxTakeoff;
@@ -52,8 +44,8 @@ std::optional<double> maxGrossWeightLb(std::int32_t code) {
 }
 
 std::int32_t fileWeightShown(double pounds, WeightUnit unit) {
-    const double shown = isPounds(unit) ? pounds : pounds * payload::kLbToKg;
-    return clamped(shown + 0.5);
+    const double shown = isPounds(unit) ? pounds : pounds * weight::kPoundsToKilograms;
+    return weight::rounded(shown);
 }
 
 } // namespace fuel

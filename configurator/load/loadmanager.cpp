@@ -6,9 +6,7 @@
 #include "configurator/session/sessionstate.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -16,28 +14,13 @@
 #include <optional>
 #include <string_view>
 
-namespace payload {
-const float kPoundsDisplayFactor = std::bit_cast<float>(std::uint32_t{0x400D17EE});
-} // namespace payload
-
 namespace {
 
 // A 100-character buffer: at most 98 characters of a value are kept.
 constexpr int kReadCapacity = 99;
 
-// Toward zero. A value outside the int range (only from an absurd file value)
-// saturates instead of being undefined.
-int truncateToInt(double value) {
-    if (!(value > static_cast<double>(INT_MIN))) // also catches NaN
-        return value != value ? 0 : INT_MIN;
-    if (value >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    return static_cast<int>(value);
-}
-
-int roundToInt(double value) {
-    return truncateToInt(value + 0.5);
-}
+using weight::rounded;
+using weight::truncated;
 
 // The value as "%d" scans it; saturates at the int range.
 std::optional<int> scanInt(std::string_view text) {
@@ -118,23 +101,24 @@ void CLoadManager::load() {
 
     const std::string empty = read("empty_weight");
     if (empty == profile::kUndefined) {
-        emptyWeightKg_ = truncateToInt(aircraft_.defaultEmptyWeightLb * payload::kLbToKg);
+        emptyWeightKg_ = truncated(aircraft_.defaultEmptyWeightLb * weight::kPoundsToKilograms);
         emptyWeightLb_ = aircraft_.defaultEmptyWeightLb;
     } else if (const auto pounds = usable(empty)) {
-        emptyWeightKg_ = roundToInt(*pounds * payload::kLbToKg);
-        emptyWeightLb_ = roundToInt(*pounds);
+        emptyWeightKg_ = rounded(*pounds * weight::kPoundsToKilograms);
+        emptyWeightLb_ = rounded(*pounds);
     } else {
-        emptyWeightKg_ = roundToInt(aircraft_.defaultEmptyWeightLb * payload::kLbToKg);
+        emptyWeightKg_ = rounded(aircraft_.defaultEmptyWeightLb * weight::kPoundsToKilograms);
         emptyWeightLb_ = aircraft_.defaultEmptyWeightLb;
     }
 
     const auto passengers = [&](const char* key) {
         const auto pounds = usable(read(key));
-        return pounds ? roundToInt(*pounds * payload::kLbToKg * payload::kPassengersPerKg) : 0;
+        return pounds ? rounded(*pounds * weight::kPoundsToKilograms * payload::kPassengersPerKg)
+                      : 0;
     };
     const auto percent = [&](const char* key, int maximum) {
         const auto pounds = usable(read(key));
-        return pounds ? roundToInt(*pounds * payload::kCargoPercentTimesMax / maximum) : 0;
+        return pounds ? rounded(*pounds * payload::kCargoPercentTimesMax / maximum) : 0;
     };
     setBusiness(passengers("station_load.4"));
     setEconomy(passengers("station_load.5"));
@@ -147,32 +131,36 @@ void CLoadManager::load() {
 void CLoadManager::refresh() {
     const double u = unitFactor_;
     PayloadFigures& f = figures_;
-    f.businessWeight = roundToInt(business_ * payload::kPassengerMassKg * u);
-    f.economyWeight = roundToInt(economy_ * payload::kPassengerMassKg * u);
-    // The total is truncated, not rounded: in pounds it can be one less than
-    // the sum of the two class weights.
-    f.paxWeight = truncateToInt((business_ + economy_) * payload::kPassengerMassKg * u);
-    f.forwardWeight = roundToInt(percentOf(forward_, aircraft_.forwardCargoMaxKg) * u);
-    f.aftWeight = roundToInt(percentOf(aft_, aircraft_.aftCargoMaxKg) * u);
+    const int forwardKg = percentOf(forward_, aircraft_.forwardCargoMaxKg);
+    const int aftKg = percentOf(aft_, aircraft_.aftCargoMaxKg);
+    // The passenger total is truncated; in pounds the two classes share it by
+    // largest remainder, so that every total shown is the sum of its parts.
+    f.paxWeight = truncated((business_ + economy_) * payload::kPassengerMassKg * u);
+    const double classes[] = {business_ * payload::kPassengerMassKg * u,
+                              economy_ * payload::kPassengerMassKg * u};
+    const std::vector<std::int32_t> shares = weight::apportioned(f.paxWeight, classes);
+    f.businessWeight = shares[0];
+    f.economyWeight = shares[1];
+    f.forwardWeight = rounded(forwardKg * u);
+    f.aftWeight = rounded(aftKg * u);
     f.cargoWeight = f.forwardWeight + f.aftWeight;
-    f.aircraftWeight = truncateToInt(emptyWeightKg_ * u);
+    f.aircraftWeight = truncated(emptyWeightKg_ * u);
     // From the kilograms, whatever the unit shown: one payload, one zero fuel
     // weight in every tool.
-    lastZfw_ = truncateToInt(static_cast<double>(business_ + economy_) * payload::kPassengerMassKg +
-                             percentOf(forward_, aircraft_.forwardCargoMaxKg) +
-                             percentOf(aft_, aircraft_.aftCargoMaxKg) + emptyWeightKg_);
-    f.zfw = roundToInt(lastZfw_ * u);
+    lastZfw_ = truncated(static_cast<double>(business_ + economy_) * payload::kPassengerMassKg +
+                         forwardKg + aftKg + emptyWeightKg_);
+    f.zfw = truncated(static_cast<double>(f.aircraftWeight) + f.paxWeight + f.cargoWeight);
     LastZfw = lastZfw_;
     zfwCgPercentMac_ = balance::cgPercentMac(balance_, stationLoads());
 }
 
 CLoadManager::StationPounds CLoadManager::stationPounds() const {
-    const double toLb = payload::kKgToLbOnSave;
+    const double toLb = weight::kKilogramsToPoundsOnSave;
     return StationPounds{
-        truncateToInt(business_ * payload::kPassengerMassKg * toLb),
-        truncateToInt(economy_ * payload::kPassengerMassKg * toLb),
-        truncateToInt(percentOf(forward_, aircraft_.forwardCargoMaxKg) * toLb),
-        truncateToInt(percentOf(aft_, aircraft_.aftCargoMaxKg) * toLb),
+        truncated(business_ * payload::kPassengerMassKg * toLb),
+        truncated(economy_ * payload::kPassengerMassKg * toLb),
+        truncated(percentOf(forward_, aircraft_.forwardCargoMaxKg) * toLb),
+        truncated(percentOf(aft_, aircraft_.aftCargoMaxKg) * toLb),
     };
 }
 
@@ -236,7 +224,7 @@ void CLoadManager::setAft(int percent) {
 
 void CLoadManager::setUnit(WeightUnit unit) {
     unit_ = unit;
-    unitFactor_ = unit == WeightUnit::Pounds ? payload::kPoundsDisplayFactor : 1.0f;
+    unitFactor_ = unit == WeightUnit::Pounds ? weight::kPoundsDisplayFactor : 1.0f;
 }
 
 CA332LoadManager::CA332LoadManager()

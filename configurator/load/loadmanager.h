@@ -21,14 +21,8 @@
 
 namespace payload {
 inline constexpr int kPassengerMassKg = 75;
-inline constexpr double kLbToKg = 0.4536;
-// Pounds written to aircraft.cfg are converted with the double factor ...
-inline constexpr double kKgToLbOnSave = 1.0 / kLbToKg;
-// ... while the pounds shown use the same factor held as a float (0x400D17EE),
-// so a shown weight can differ from the written one in its last digit.
-extern const float kPoundsDisplayFactor;
 inline constexpr double kPassengersPerKg = 1.0 / kPassengerMassKg;
-inline constexpr double kCargoPercentTimesMax = kLbToKg * 100; // per pound
+inline constexpr double kCargoPercentTimesMax = weight::kPoundsToKilograms * 100; // per pound
 inline constexpr const char* kSection = "WEIGHT_AND_BALANCE";
 } // namespace payload
 

@@ -29,7 +29,7 @@ int seats(const AircraftType& aircraft) {
 // kilograms stay within it. The conversion truncates through a float, so
 // step from just outside kg x factor.
 int lowestTypedFor(int kg, WeightUnit unit) {
-    const double factor = unit == WeightUnit::Pounds ? payload::kPoundsDisplayFactor : 1.0;
+    const double factor = unit == WeightUnit::Pounds ? weight::kPoundsDisplayFactor : 1.0;
     int typed = static_cast<int>(kg * factor) - 2;
     while (zfwKgOfTyped(typed, unit) < kg)
         ++typed;
@@ -37,7 +37,7 @@ int lowestTypedFor(int kg, WeightUnit unit) {
 }
 
 int highestTypedFor(int kg, WeightUnit unit) {
-    const double factor = unit == WeightUnit::Pounds ? payload::kPoundsDisplayFactor : 1.0;
+    const double factor = unit == WeightUnit::Pounds ? weight::kPoundsDisplayFactor : 1.0;
     int typed = static_cast<int>(kg * factor) + 3;
     while (zfwKgOfTyped(typed, unit) > kg)
         --typed;
@@ -56,7 +56,7 @@ int zfwKgOfTyped(int typed, WeightUnit unit) {
     if (unit == WeightUnit::Kilograms)
         return typed;
     // In single precision, as the fuel planner reads a weight typed in pounds.
-    return static_cast<int>(static_cast<float>(typed) / payload::kPoundsDisplayFactor);
+    return static_cast<int>(static_cast<float>(typed) / weight::kPoundsDisplayFactor);
 }
 
 bool loadToTargetZfw(CLoadManager& model, int targetKg) {

@@ -18,7 +18,9 @@ public:
         , symbol_(QLatin1String(unitSymbol(flight.unit))) {}
 
     // A figure already in the unit.
-    QString shown(int value) const { return QStringLiteral("%1 %2").arg(value).arg(symbol_); }
+    QString shown(std::int32_t value) const {
+        return QStringLiteral("%1 %2").arg(value).arg(symbol_);
+    }
     QString tank(const fuel::TankLoad& load, bool present) const {
         return present ? fuel::tankText(load.amount, load.fraction, unit_) : QStringLiteral("---");
     }
@@ -58,50 +60,26 @@ QString registrationOf(const CLoadManager& payload) {
 
 } // namespace
 
-Sheet composeSheet(const SheetRequest& request) {
-    const CLoadManager& payload = request.payload;
-    const AircraftType& type = payload.aircraft();
-    const WeightUnit unit = payload.unit();
+Sheet composeSheet(const fuel::FlightModel& model, const QDateTime& when) {
+    const CLoadManager& payload = *model.payload();
+    const AircraftType& type = model.aircraft();
     Flight flight;
     flight.aircraft = type.designation;
     flight.registration = registrationOf(payload);
-    flight.header = request.header;
-    flight.unit = unit;
+    flight.header = model.identity();
+    flight.unit = model.unit();
     flight.business = payload.business();
     flight.economy = payload.economy();
     flight.forward = payload.forward();
     flight.aft = payload.aft();
     flight.payload = payload.figures();
-    flight.payloadGivesOtherZfw = payload.lastZfw() != request.input.zeroFuelWeight;
-    flight.input = request.input;
-    flight.fuel = request.shown;
-    flight.plan = fuel::PlanFuel(type, request.input);
+    flight.payloadGivesOtherZfw = !model.isForPayload();
+    flight.input = model.input();
+    flight.fuel = model.figures();
+    flight.plan = model.fuelPlan();
     flight.type = &type;
-    flight.when = request.when;
-
-    // On paper every total is the sum of the parts printed above it, in
-    // either unit, and the empty weight is the file's.
-    PayloadFigures& p = flight.payload;
-    p.aircraftWeight =
-        unit == WeightUnit::Pounds ? payload.emptyWeightLb() : payload.emptyWeightKg();
-    p.paxWeight = p.businessWeight + p.economyWeight;
-    p.cargoWeight = p.forwardWeight + p.aftWeight;
-    p.zfw = p.aircraftWeight + p.paxWeight + p.cargoWeight;
-    fuel::FuelFigures& f = flight.fuel;
-    f.zeroFuelWeight = p.zfw;
-    f.blockFuel = f.tripFuel + f.routeReserve + f.finalFuel + f.taxiFuel;
-
-    // The weights are those sums too; their limits and the balance follow.
-    fuel::FlightSummary& summary = flight.summary;
-    fuel::FlightWeights& weights = summary.weights;
-    if (request.maxGrossLb)
-        weights.maxTakeoff = fuel::fileWeightShown(*request.maxGrossLb, unit);
-    weights.takeoff = f.zeroFuelWeight + f.blockFuel - f.taxiFuel;
-    weights.landing = weights.takeoff - f.tripFuel;
-    weights.overMaximum = weights.maxTakeoff && weights.takeoff > *weights.maxTakeoff;
-    summary.limits = fuel::flightLimits(type, f.zeroFuelWeight, weights, unit);
-    summary.balance = fuel::flightBalance(payload, request.input, flight.plan,
-                                          request.shown.zeroFuelWeight, unit);
+    flight.summary = model.summary();
+    flight.when = when;
     return makeSheet(flight);
 }
 
@@ -148,7 +126,7 @@ Sheet makeSheet(const Flight& f) {
         {QStringLiteral("Payload"), b.shown(p.paxWeight + p.cargoWeight)},
         {QStringLiteral("ZFW"), b.shown(f.fuel.zeroFuelWeight), b.limit("MZFW", limits.maxZeroFuel),
          limiting(fuel::WeightLimit::ZeroFuel)},
-        {QStringLiteral("TOF"), b.shown(f.fuel.blockFuel - f.fuel.taxiFuel)},
+        {QStringLiteral("TOF"), b.shown(f.fuel.takeoffFuel)},
         {QStringLiteral("TOW"), b.shown(limits.takeoff), b.limit("MTOW", limits.maxTakeoff),
          limiting(fuel::WeightLimit::Takeoff)},
         {QStringLiteral("TRIP"), b.shown(f.fuel.tripFuel)},

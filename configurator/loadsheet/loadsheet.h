@@ -7,10 +7,10 @@
 
 #include "configurator/aircraft/weightunit.h"
 #include "configurator/balancechart/chartdata.h"
+#include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/flightplanimport.h"
 #include "configurator/fuel/flightsummary.h"
 #include "configurator/fuel/fuelplan.h"
-#include "configurator/fuel/plannedflight.h"
 #include "configurator/load/loadmanager.h"
 
 #include <QDateTime>
@@ -63,30 +63,19 @@ struct Flight {
     int business = 0, economy = 0; // passengers
     int forward = 0, aft = 0;      // percent of the hold
     PayloadFigures payload;
-    bool payloadGivesOtherZfw = false; // the plan is for another ZFW than the payload's
-    fuel::FuelPlanInput input;         // kg; distance, altitude, cost index, reserve
-    fuel::FuelFigures fuel;
+    bool payloadGivesOtherZfw = false;  // the plan is for another ZFW than the payload's
+    fuel::FuelPlanInput input;          // kg; distance, altitude, cost index, reserve
+    fuel::FlightFigures fuel;           // in the sheet's unit
     fuel::FuelPlan plan;                // kg, for the tanks and the warnings
     const AircraftType* type = nullptr; // which tanks exist
     fuel::FlightSummary summary;        // weights, limits and CGs in the sheet's unit
     QDateTime when;                     // printed in UTC
 };
 
-// What one sheet is made of: the payload (loaded and refreshed in the
-// sheet's unit), the flight's inputs in kilograms, the weights as they are
-// shown in that unit, and the maximum take-off weight of the aircraft file.
-struct SheetRequest {
-    const CLoadManager& payload;
-    fuel::FuelPlanInput input;
-    fuel::FuelFigures shown;
-    std::optional<double> maxGrossLb;
-    QDateTime when;
-    FlightHeader header = {};
-};
-
-// The sheet of one flight, as the command and the planner print it: the fuel
-// plan of the request's inputs, its weights, limits and balance, the page.
-Sheet composeSheet(const SheetRequest& request);
+// The sheet of one flight, as the command and the planner print it: the
+// figures of `flight` (planned, with the payload saved for its aircraft) in
+// its unit, edited at `when`.
+Sheet composeSheet(const fuel::FlightModel& flight, const QDateTime& when);
 
 Sheet makeSheet(const Flight& flight);
 

@@ -25,48 +25,41 @@ QString documentsFolder() {
 
 // The payload is the one saved in the aircraft's file, in the unit shown, and
 // the plan printed is made for its zero fuel weight.
-void exportPlannedFlight(CFuelPlanner& planner, fuel::PlannedFlight flight) {
-    if (!flight.type)
-        return;
-    CLoadManager payload(*flight.type);
-    if (!payload.isInstalled()) {
+void exportPlannedFlight(CFuelPlanner& planner) {
+    const fuel::FlightModel& flight = planner.model();
+    const CLoadManager* payload = flight.payload();
+    if (!payload) {
         ui::showMessage(&planner,
                         QStringLiteral("The load sheet needs the payload of the aircraft,\n"
                                        "but its aircraft.cfg cannot be read."),
                         QStringLiteral("ERROR"), ui::MessageIcon::Error);
         return;
     }
-    payload.load();
-    payload.setUnit(flight.unit);
-    payload.refresh();
-    if (payload.lastZfw() != flight.input.zeroFuelWeight) {
-        const QString unit = QLatin1String(unitSymbol(flight.unit));
+    if (payload->lastZfw() != flight.input().zeroFuelWeight) {
+        const QString unit = QLatin1String(unitSymbol(flight.unit()));
         const bool replan = ui::askToProceed(
             &planner,
             QStringLiteral("The payload saved for the %1 gives a zero fuel weight of %2 %4;\n"
                            "the plan shown is for %3 %4. A load sheet is for one flight.\n\n"
                            "Plan with the payload's zero fuel weight and print that plan?")
-                .arg(QLatin1String(flight.type->designation))
-                .arg(payload.figures().zfw)
-                .arg(flight.shown.zeroFuelWeight)
+                .arg(QLatin1String(flight.aircraft().designation))
+                .arg(payload->figures().zfw)
+                .arg(flight.figures().zeroFuelWeight)
                 .arg(unit),
             QStringLiteral("Load sheet"), QStringLiteral("Plan again"), QStringLiteral("Cancel"));
         if (!replan)
             return;
-        const auto replanned = planner.planWithZeroFuelWeight(payload.lastZfw());
-        if (!replanned)
+        if (!planner.planWithZeroFuelWeight(flight.payload()->lastZfw()))
             return; // Validate said why
-        flight = *replanned;
-        if (flight.plan.tooShortForAltitude || flight.plan.tripFuel < 0)
+        if (flight.fault() || !flight.payload())
             return; // Validate warned
     }
-    const Sheet sheet = composeSheet({payload, flight.input, flight.shown, flight.maxGrossLb,
-                                      QDateTime::currentDateTimeUtc(), flight.identity});
+    const Sheet sheet = composeSheet(flight, QDateTime::currentDateTimeUtc());
 
     const QString suggestion =
         QDir(documentsFolder())
-            .filePath(
-                QStringLiteral("Load sheet %1.pdf").arg(QLatin1String(flight.type->designation)));
+            .filePath(QStringLiteral("Load sheet %1.pdf")
+                          .arg(QLatin1String(flight.aircraft().designation)));
     const QString file =
         ui::askForFile({&planner, ui::FileDialogMode::Save, QStringLiteral("Export load sheet"),
                         suggestion, QStringLiteral("PDF files (*.pdf)")});
@@ -86,9 +79,8 @@ void exportPlannedFlight(CFuelPlanner& planner, fuel::PlannedFlight flight) {
 }
 
 void attachExport(CFuelPlanner& planner) {
-    QObject::connect(
-        &planner, &CFuelPlanner::loadSheetRequested, &planner,
-        [&planner](const fuel::PlannedFlight& flight) { exportPlannedFlight(planner, flight); });
+    QObject::connect(&planner, &CFuelPlanner::loadSheetRequested, &planner,
+                     [&planner] { exportPlannedFlight(planner); });
 }
 
 } // namespace loadsheet

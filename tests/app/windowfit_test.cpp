@@ -18,7 +18,6 @@
 #include "configurator/load/loadmanagerdialog.h"
 #include "configurator/prefs/configurationdialog.h"
 #include "configurator/session/installpaths.h"
-#include "configurator/session/sessionstate.h"
 #include "tests/support/tempdir.h"
 #include "upgrader/upgrade2dlg.h"
 
@@ -35,6 +34,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -60,6 +60,12 @@ std::unique_ptr<CLoadManager>& loadModel() {
     return model;
 }
 
+std::unique_ptr<ui::TemplateDialog> fuelPlanner(int code) {
+    static std::optional<fuel::FlightModel> flight;
+    flight.emplace(*aircraftOfCode(code));
+    return std::make_unique<CFuelPlanner>(*flight);
+}
+
 std::unique_ptr<ui::TemplateDialog> loadManager(int code) {
     loadModel() = createLoadManager(code);
     return std::make_unique<LoadManagerDialog>(*loadModel());
@@ -71,14 +77,7 @@ const WindowCase kWindows[] = {
     {"Configuration", 439, 293, [] { return std::make_unique<ConfigurationDialog>(); }, {1, 2}},
     {"LoadManagerA330_200", 410, 437, [] { return loadManager(kA330_200); }, {1, 2}, true},
     {"LoadManagerA340_600", 410, 437, [] { return loadManager(kA340_600); }, {1, 2}, true},
-    {"FuelPlanner",
-     314,
-     385,
-     [] {
-         CurrentAircraft = kA340_600;
-         return std::make_unique<CFuelPlanner>();
-     },
-     {2}},
+    {"FuelPlanner", 314, 385, [] { return fuelPlanner(kA340_600); }, {2}},
     {"KeyAssignments",
      219,
      126,

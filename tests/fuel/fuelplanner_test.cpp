@@ -4,6 +4,7 @@
 #include "configurator/app/fuelplannertool.h"
 #include "configurator/fuel/fuelplanner.h"
 #include "configurator/fuel/fuelscreenshots.h"
+#include "configurator/fuel/fuelunits.h"
 #include "configurator/load/balance.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/res/shellart.h"
@@ -75,7 +76,8 @@ protected:
 
 TEST_F(FuelPlannerTest, OpensWithDefaultsInKilograms) {
     choose(kA330_300);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     EXPECT_EQ(planner.windowTitle(), QStringLiteral("Fuel Planner"));
     EXPECT_EQ(text(planner, P::kCostIndex), "50");
     EXPECT_EQ(text(planner, P::kZeroFuelWeight), "");
@@ -118,9 +120,11 @@ TEST_F(FuelPlannerTest, BannerNamesTheChosenAircraftAndTheCaptionStays) {
         return planner.control<QLabel>(P::kBanner)->pixmap().toImage();
     };
     choose(kA330_200);
-    CFuelPlanner a330;
+    fuel::FlightModel a330Flight = *sessionFlight();
+    CFuelPlanner a330(a330Flight);
     choose(kA340_600);
-    CFuelPlanner a340;
+    fuel::FlightModel a340Flight = *sessionFlight();
+    CFuelPlanner a340(a340Flight);
     EXPECT_EQ(banner(a330), QPixmap::fromImage(art::fuelPlannerBanner(kA330_200)).toImage());
     EXPECT_NE(banner(a330), banner(a340));
     EXPECT_EQ(a340.windowTitle(), QStringLiteral("Fuel Planner"));
@@ -129,13 +133,15 @@ TEST_F(FuelPlannerTest, BannerNamesTheChosenAircraftAndTheCaptionStays) {
 TEST_F(FuelPlannerTest, StartsWithTheZeroFuelWeightTheLoadManagerConfirmed) {
     choose(kA330_300, 170000);
     AircraftZfw[kA330_200 - kFirstAircraft] = 150000; // another aircraft's
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     EXPECT_EQ(text(planner, P::kZeroFuelWeight), "170000");
 }
 
 TEST_F(FuelPlannerTest, InputFieldsTakeDigitsOnly) {
     choose(kA330_200);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     QLineEdit* distance = planner.field(P::kDistance);
     for (QChar c : QStringLiteral("12a-3 .4")) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -147,7 +153,8 @@ TEST_F(FuelPlannerTest, InputFieldsTakeDigitsOnly) {
 
 TEST_F(FuelPlannerTest, WorkedExampleFillsEveryResultField) {
     choose(kA330_200, 170000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planExample(planner);
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(text(planner, P::kTripFuel), "45996");
@@ -160,7 +167,8 @@ TEST_F(FuelPlannerTest, WorkedExampleFillsEveryResultField) {
 
 TEST_F(FuelPlannerTest, EnterInAFieldValidates) {
     choose(kA330_200, 170000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planner.show();
     type(planner, P::kDistance, "3000");
     type(planner, P::kAltitude, "35000");
@@ -186,7 +194,8 @@ TEST_F(FuelPlannerTest, MissingMandatoryFigureRefusesAndChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         choose(kA330_200, 170000);
-        CFuelPlanner planner;
+        fuel::FlightModel opened = *sessionFlight();
+        CFuelPlanner planner(opened);
         planExample(planner);
         type(planner, c.id, c.value);
         EXPECT_EQ(text(planner, P::kTripFuel), "");
@@ -207,7 +216,8 @@ TEST_F(FuelPlannerTest, MissingMandatoryFigureRefusesAndChangesNothing) {
 
 TEST_F(FuelPlannerTest, OneOrTwoPoundsOfZeroFuelWeightCountAsEmpty) {
     choose(kA330_200);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planner.sendCommand(P::kImperial);
     type(planner, P::kDistance, "3000");
     type(planner, P::kAltitude, "35000");
@@ -222,7 +232,8 @@ TEST_F(FuelPlannerTest, OneOrTwoPoundsOfZeroFuelWeightCountAsEmpty) {
 // computed is the one it was, however often the unit is switched.
 TEST_F(FuelPlannerTest, PoundsAndBackShowTheSameFiguresAndReRenderTheTanks) {
     choose(kA330_200, 170000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planExample(planner);
 
     planner.control<QRadioButton>(P::kImperial)->click();
@@ -266,7 +277,8 @@ TEST_F(FuelPlannerTest, PoundsAndBackShowTheSameFiguresAndReRenderTheTanks) {
 
 TEST_F(FuelPlannerTest, PoundsTypedAreReadAsKilograms) {
     choose(kA330_200);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planner.sendCommand(P::kImperial);
     type(planner, P::kDistance, "3000");
     type(planner, P::kAltitude, "35000");
@@ -280,7 +292,8 @@ TEST_F(FuelPlannerTest, PoundsTypedAreReadAsKilograms) {
 
 TEST_F(FuelPlannerTest, AircraftWithoutCentreTankShowsDashesAcrossUnitSwitches) {
     choose(kA330_300, 170000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planner.sendCommand(P::kImperial); // before any plan: no results
     EXPECT_EQ(text(planner, P::kInnerLeft), "");
     EXPECT_EQ(text(planner, P::kTrim), "");
@@ -297,7 +310,8 @@ TEST_F(FuelPlannerTest, AircraftWithoutCentreTankShowsDashesAcrossUnitSwitches) 
 
 TEST_F(FuelPlannerTest, ClickingTheUnitInForceChangesNothing) {
     choose(kA330_200, 170000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planExample(planner);
     type(planner, P::kTripFuel, "123"); // would be converted by a real switch
     const auto before = snapshot(planner);
@@ -308,7 +322,8 @@ TEST_F(FuelPlannerTest, ClickingTheUnitInForceChangesNothing) {
 
 TEST_F(FuelPlannerTest, NoReserveTaxiOrFinalGivesTheTripFuelAsFob) {
     choose(kA340_600, 250000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     type(planner, P::kDistance, "4200");
     type(planner, P::kAltitude, "37000");
     type(planner, P::kTaxiFuel, "");
@@ -321,7 +336,8 @@ TEST_F(FuelPlannerTest, NoReserveTaxiOrFinalGivesTheTripFuelAsFob) {
 
 TEST_F(FuelPlannerTest, FuelBeyondTheTanksWarnsAfterShowingThePlan) {
     choose(kA330_300, 170000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     type(planner, P::kDistance, "7000");
     type(planner, P::kAltitude, "35000");
     planner.sendCommand(P::kValidate);
@@ -343,7 +359,8 @@ TEST_F(FuelPlannerTest, FuelBeyondTheTanksWarnsAfterShowingThePlan) {
 
 TEST_F(FuelPlannerTest, DistanceTooShortForTheAltitudeWarnsAfterShowingTheFigures) {
     choose(kA340_600, 250000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     type(planner, P::kDistance, "50");
     type(planner, P::kAltitude, "39000");
     planner.sendCommand(P::kValidate);
@@ -408,7 +425,8 @@ TEST_F(FuelPlannerTest, ImportedPlanFillsTheFlightAndValidatesToItsKilograms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + (c.pounds ? " in lb" : " in kg"));
         choose(c.aircraft);
-        CFuelPlanner planner;
+        fuel::FlightModel opened = *sessionFlight();
+        CFuelPlanner planner(opened);
         if (c.pounds) {
             planner.setChecked(P::kImperial, true);
             planner.sendCommand(P::kImperial);
@@ -436,7 +454,8 @@ TEST_F(FuelPlannerTest, ImportedPlanFillsTheFlightAndValidatesToItsKilograms) {
 // The results of the previous plan never stay beside the imported figures.
 TEST_F(FuelPlannerTest, ImportClearsTheResultsOfThePreviousPlan) {
     choose(kA330_200, 160000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planExample(planner);
     ASSERT_EQ(text(planner, P::kTripFuel), "45750"); // for 160000 kg
     ui::FileDialogRecorder files(ofpFixture("ofp-a332-kgs.xml"));
@@ -460,7 +479,8 @@ TEST_F(FuelPlannerTest, PlanThatCannotBeImportedChangesNoFieldAndSaysWhy) {
         {"ofp-not-xml.txt", "it is not well-formed XML"},
     };
     choose(kA330_200, 150000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     planExample(planner);
     type(planner, P::kDistance, "2500");
     const auto before = snapshot(planner);
@@ -512,7 +532,8 @@ TEST_F(FuelPlannerTest, ScreenshotsShowComputedPlansAndLeaveTheSessionAlone) {
 
 TEST_F(FuelPlannerTest, TakeoffAndLandingWeightsShowAndFollowTheUnit) {
     choose(kA330_200, 170000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     EXPECT_EQ(text(planner, P::kTakeoffWeight), "");
     EXPECT_TRUE(planner.field(P::kTakeoffWeight)->isReadOnly());
     planExample(planner);
@@ -533,7 +554,8 @@ TEST_F(FuelPlannerTest, TakeoffWeightAboveTheMaximumWarnsAfterTheCapacityWarning
     testing_support::writeFile(sim.path() / "Aircraft" / "Korvanta TEV A333GE" / "Aircraft.cfg",
                                "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=440000\r\n");
     choose(kA330_300, 170000);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     type(planner, P::kDistance, "7000");
     type(planner, P::kAltitude, "35000");
     planner.sendCommand(P::kValidate);
@@ -585,7 +607,8 @@ TEST_F(FuelPlannerTest, ValidateShowsTheBalanceOfThePayloadsFlightAndItsChart) {
     payload->load();
     const std::int32_t zfw = payload->lastZfw();
     choose(kA330_300, zfw);
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     type(planner, P::kDistance, "4000");
     type(planner, P::kAltitude, "37000");
     planner.sendCommand(P::kValidate);

@@ -4,6 +4,7 @@
 
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
+#include "configurator/app/fuelplannertool.h"
 #include "configurator/fuel/fuelplanner.h"
 #include "configurator/loadsheet/loadsheetexport.h"
 #include "configurator/session/installpaths.h"

@@ -27,13 +27,12 @@ int labelledNumber(const QString& page, const QString& label) {
 }
 
 // What the planner shows is what the paper says, in either unit, and every
-// total on the paper is the sum of the parts printed above it. In pounds the
-// totals may then differ from the window's, rounded on their own, by a pound
-// or two.
+// total on the paper is the sum of the parts printed above it.
 TEST_F(LoadSheetExportTest, SheetShowsTheFiguresOfTheWindowAndAddsUp) {
     for (const bool pounds : {false, true}) {
         SCOPED_TRACE(pounds ? "lb" : "kg");
-        CFuelPlanner planner;
+        fuel::FlightModel opened = *sessionFlight();
+        CFuelPlanner planner(opened);
         loadsheet::attachExport(planner);
         type(planner, P::kDistance, "6200");
         type(planner, P::kAltitude, "37000");
@@ -61,24 +60,21 @@ TEST_F(LoadSheetExportTest, SheetShowsTheFiguresOfTheWindowAndAddsUp) {
             const char* label;
             int field;
             bool withUnit;
-            bool total;
         } rows[] = {
-            {"ZFW", P::kZeroFuelWeight, true, true},
-            {"Taxi Fuel", P::kTaxiFuel, true, false},
-            {"Trip Fuel", P::kTripFuel, true, false},
-            {"Final Fuel", P::kFinalFuel, true, false},
-            {"Block Fuel (FOB)", P::kBlockFuel, true, true},
-            {"Inner, each (LEFT / RIGHT)", P::kInnerLeft, false, false},
-            {"Outer, each", P::kOuterLeft, false, false},
-            {"CENTER", P::kCenter, false, false},
-            {"TRIM", P::kTrim, false, false},
-            {"TOW", P::kTakeoffWeight, true, true},
-            {"LAW", P::kLandingWeight, true, true},
-            {"UNDERLOAD", P::kUnderload, true, true},
+            {"ZFW", P::kZeroFuelWeight, true},
+            {"Taxi Fuel", P::kTaxiFuel, true},
+            {"Trip Fuel", P::kTripFuel, true},
+            {"Final Fuel", P::kFinalFuel, true},
+            {"Block Fuel (FOB)", P::kBlockFuel, true},
+            {"Inner, each (LEFT / RIGHT)", P::kInnerLeft, false},
+            {"Outer, each", P::kOuterLeft, false},
+            {"CENTER", P::kCenter, false},
+            {"TRIM", P::kTrim, false},
+            {"TOW", P::kTakeoffWeight, true},
+            {"LAW", P::kLandingWeight, true},
+            {"UNDERLOAD", P::kUnderload, true},
         };
         for (const auto& row : rows) {
-            if (pounds && row.total)
-                continue;
             const QString value = text(planner, row.field) + (row.withUnit ? unit : QString());
             EXPECT_TRUE(hasLabelledValue(page, QLatin1String(row.label), value))
                 << row.label << " " << value.toStdString() << "\n"
@@ -97,16 +93,18 @@ TEST_F(LoadSheetExportTest, SheetShowsTheFiguresOfTheWindowAndAddsUp) {
                 << label << " " << text(planner, id).toStdString();
             EXPECT_NE(text(planner, id), QStringLiteral("---")) << label;
         }
-        // The payload as the load manager shows it in that unit; the empty
-        // weight as the file gives it.
+        // The payload as the load manager shows it in that unit.
         CLoadManager payload(*aircraftOfCode(kA330_200));
         payload.load();
         payload.setUnit(pounds ? WeightUnit::Pounds : WeightUnit::Kilograms);
         payload.refresh();
         EXPECT_TRUE(hasLabelledValue(page, QStringLiteral("Economy Class: 200 pax"),
                                      QString::number(payload.figures().economyWeight) + unit));
-        EXPECT_EQ(labelledNumber(page, QStringLiteral("Aircraft Weight")),
-                  pounds ? 264875 : payload.figures().aircraftWeight);
+        for (const auto& [label, figure] :
+             {std::pair{"Aircraft Weight", payload.figures().aircraftWeight},
+              std::pair{"Pax Weight: 200 pax", payload.figures().paxWeight},
+              std::pair{"ZFW", payload.figures().zfw}})
+            EXPECT_EQ(labelledNumber(page, QLatin1String(label)), figure) << label;
 
         const auto n = [&page](const char* label) {
             return labelledNumber(page, QLatin1String(label));

@@ -12,7 +12,8 @@ using loadsheet_export::LoadSheetExportTest;
 using loadsheet_export::P;
 
 TEST_F(LoadSheetExportTest, ValidatesThenWritesTheSheetWhereTheUserSays) {
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     loadsheet::attachExport(planner);
     type(planner, P::kDistance, "3000");
     type(planner, P::kAltitude, "35000"); // not validated yet
@@ -37,7 +38,8 @@ TEST_F(LoadSheetExportTest, ValidatesThenWritesTheSheetWhereTheUserSays) {
 
 TEST_F(LoadSheetExportTest, NothingIsWrittenWithoutAPlanOrAFileAndAFailureSaysWhy) {
     AircraftZfw[kA330_200 - kFirstAircraft] = 0;
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     loadsheet::attachExport(planner);
     ui::FileDialogRecorder files(sheet());
     planner.sendCommand(P::kExportLoadSheet); // no distance, altitude, ZFW
@@ -72,7 +74,8 @@ TEST_F(LoadSheetExportTest, NothingIsWrittenWithoutAPlanOrAFileAndAFailureSaysWh
 // the payload's is planned again with the payload's, if the user agrees; a
 // plan that is not valid is not printed.
 TEST_F(LoadSheetExportTest, SheetIsForThePayloadsZeroFuelWeightAndAValidPlan) {
-    CFuelPlanner planner;
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
     loadsheet::attachExport(planner);
     type(planner, P::kDistance, "3000");
     type(planner, P::kAltitude, "35000");

@@ -80,7 +80,7 @@ const std::string kStations = "station_load.4=\"3306, 26.0, 0.0, 0.0, First\"\r\
                               "station_load.3=\"8400, 0.0, 0.0, 0.0, Cargo\"\r\n";
 constexpr Positions kStationPositions{20, 100, 50, 25};
 constexpr Positions kNothingFound{0, 0, 0, 0};
-const int kDefaultEmptyKg = static_cast<int>(264875 * payload::kLbToKg);
+const int kDefaultEmptyKg = static_cast<int>(264875 * weight::kPoundsToKilograms);
 
 std::string crOnly(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());

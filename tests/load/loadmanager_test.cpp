@@ -63,9 +63,9 @@ protected:
 };
 
 TEST(PayloadConstants, ConversionFactorsAreTheDoubleAndTheFloatOfOneOverLbToKg) {
-    EXPECT_EQ(payload::kKgToLbOnSave, 2.204585537918871);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(payload::kPoundsDisplayFactor), 0x400D17EEu);
-    EXPECT_EQ(payload::kPoundsDisplayFactor, static_cast<float>(1.0 / 0.4536));
+    EXPECT_EQ(weight::kKilogramsToPoundsOnSave, 2.204585537918871);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(weight::kPoundsDisplayFactor), 0x400D17EEu);
+    EXPECT_EQ(weight::kPoundsDisplayFactor, static_cast<float>(1.0 / 0.4536));
 }
 
 TEST(PayloadTable, CodesNamesAndClassesFindTheirRows) {
@@ -278,14 +278,32 @@ TEST_F(LoadManagerTest, KilogramZfwIsEmptyWeightPlusPassengersPlusCargo) {
     EXPECT_EQ(LastZfw, f.zfw);
 }
 
-TEST_F(LoadManagerTest, PoundsRoundClassWeightsButTruncateThePassengerTotal) {
+// The passenger total is truncated (2 x 75 kg = 330.69 lb), and in pounds
+// the classes share it, so that each total shown is the sum of its parts.
+TEST_F(LoadManagerTest, PoundClassWeightsShareTheTruncatedPassengerTotal) {
     auto model = loaded(kA330_200);
-    model->setBusiness(2);
-    model->setUnit(WeightUnit::Pounds);
-    model->refresh();
-    EXPECT_EQ(model->figures().businessWeight, 331);
-    EXPECT_EQ(model->figures().paxWeight, 330);
-    EXPECT_EQ(model->figures().aircraftWeight, 264874); // 120147 kg x the float factor
+    const struct {
+        int business, economy, businessLb, economyLb, paxLb;
+    } cases[] = {
+        {2, 0, 330, 0, 330},
+        // 1653.44 + 5952.38 = 7605.82: the larger fraction takes the pound.
+        {10, 36, 1653, 5952, 7605},
+        // 4960.32 + 41335.98 = 46296.30
+        {30, 250, 4960, 41336, 46296},
+    };
+    for (const auto& c : cases) {
+        model->setBusiness(c.business);
+        model->setEconomy(c.economy);
+        model->setUnit(WeightUnit::Pounds);
+        model->refresh();
+        const PayloadFigures& f = model->figures();
+        EXPECT_EQ(f.businessWeight, c.businessLb) << c.business;
+        EXPECT_EQ(f.economyWeight, c.economyLb) << c.economy;
+        EXPECT_EQ(f.paxWeight, c.paxLb);
+        EXPECT_EQ(f.businessWeight + f.economyWeight, f.paxWeight);
+        EXPECT_EQ(f.aircraftWeight, 264874); // 120147 kg x the float factor
+        EXPECT_EQ(f.zfw, f.aircraftWeight + f.paxWeight + f.cargoWeight);
+    }
 }
 
 // One payload, one zero fuel weight in kilograms, whatever the unit shown
@@ -299,7 +317,7 @@ TEST_F(LoadManagerTest, LastZfwComesFromTheKilogramsWhateverTheUnit) {
     model->refresh();
     EXPECT_EQ(LastZfw, 120297);
     EXPECT_EQ(model->lastZfw(), 120297);
-    EXPECT_EQ(model->figures().zfw, 265205);
+    EXPECT_EQ(model->figures().zfw, 264874 + 330); // the parts shown, added
 }
 
 TEST_F(LoadManagerTest, PoundsAndBackRestoreEveryKilogramFigure) {

@@ -182,7 +182,7 @@ TEST_F(LoadManagerDialogTest, UnitChangeRefreshesWeightsOnly) {
     EXPECT_EQ(text(dialog, kBusinessPax), QStringLiteral("2"));
     EXPECT_EQ(text(dialog, kForwardPercent), QStringLiteral("37"));
     EXPECT_EQ(dialog.control<QProgressBar>(kForwardBar)->value(), 37);
-    EXPECT_EQ(text(dialog, kBusinessWeight), QStringLiteral("331"));
+    EXPECT_EQ(text(dialog, kBusinessWeight), QStringLiteral("330"));
     EXPECT_EQ(text(dialog, kPaxWeight), QStringLiteral("330"));
     EXPECT_EQ(text(dialog, kAircraftWeight), QStringLiteral("264874"));
 

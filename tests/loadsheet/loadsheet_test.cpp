@@ -1,3 +1,4 @@
+#include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/fuelplan.h"
 #include "configurator/fuel/fuelunits.h"
 #include "configurator/loadsheet/loadsheet.h"
@@ -56,7 +57,15 @@ TEST(LoadSheet, FiguresAreInTheSheetsUnitAndMissingOnesShowDashes) {
     flight.payload.businessWeight = 331;
     flight.payload.paxWeight = 330;
     flight.plan = fuel::PlanFuel(a333, input);
-    flight.fuel = fuel::shownFigures(input, flight.plan, WeightUnit::Pounds);
+    fuel::FlightModel planned(a333);
+    fuel::FlightEntries entries;
+    entries.distance = input.distance;
+    entries.altitude = input.altitude;
+    entries.zeroFuelWeight = fuel::EnteredWeight::of(input.zeroFuelWeight, WeightUnit::Kilograms);
+    planned.setEntries(entries);
+    planned.setUnit(WeightUnit::Pounds);
+    ASSERT_TRUE(planned.plan());
+    flight.fuel = planned.figures();
     flight.summary.limits.takeoff = 400000;
     flight.input = input;
     flight.type = &a333;

@@ -1,0 +1,156 @@
+#include "configurator/fuel/flightmodel.h"
+
+#include "configurator/fuel/fuelunits.h"
+#include "configurator/fuel/takeoffweight.h"
+#include "configurator/load/loadmanager.h"
+
+namespace fuel {
+
+EnteredWeight EnteredWeight::of(const PlanWeight& weight) {
+    const WeightUnit other =
+        weight.unit == WeightUnit::Pounds ? WeightUnit::Kilograms : WeightUnit::Pounds;
+    return {weight.asWritten, weight.unit, false, weight.inUnit(other)};
+}
+
+std::int32_t EnteredWeight::kilograms() const {
+    return empty ? 0 : toKilograms(value, unit);
+}
+
+std::int32_t EnteredWeight::inUnit(WeightUnit shown) const {
+    if (empty)
+        return 0;
+    if (shown == unit)
+        return value;
+    if (inOtherUnit)
+        return *inOtherUnit;
+    // In kilograms the figure is the kilograms the plan takes.
+    return shown == WeightUnit::Kilograms ? kilograms() : convertShownWeight(value, shown);
+}
+
+SavedAircraft readSavedAircraft(const AircraftType& type) {
+    SavedAircraft saved;
+    saved.payload = std::make_unique<CLoadManager>(type);
+    if (saved.payload->isInstalled())
+        saved.payload->load();
+    else
+        saved.payload.reset();
+    saved.maxGrossLb = maxGrossWeightLb(type.code);
+    return saved;
+}
+
+FlightModel::FlightModel(const AircraftType& type)
+    : type_(&type) {}
+
+FlightModel::~FlightModel() = default;
+FlightModel::FlightModel(FlightModel&&) noexcept = default;
+FlightModel& FlightModel::operator=(FlightModel&&) noexcept = default;
+
+void FlightModel::setEntries(const FlightEntries& entries) {
+    entries_ = entries;
+    planned_ = false;
+}
+
+void FlightModel::takeFlightPlan(const ImportedFlight& flight) {
+    entries_.distance = flight.distance;
+    entries_.altitude = flight.altitude;
+    entries_.costIndex = flight.costIndex;
+    entries_.zeroFuelWeight = EnteredWeight::of(flight.zeroFuelWeight);
+    entries_.taxiFuel = EnteredWeight::of(flight.taxiFuel);
+    identity_ = flight.identity;
+    planned_ = false;
+}
+
+void FlightModel::setUnit(WeightUnit unit) {
+    unit_ = unit;
+    showPayloadInUnit();
+    if (planned_)
+        compute();
+}
+
+void FlightModel::setSaved(SavedAircraft saved) {
+    saved_ = std::move(saved);
+    showPayloadInUnit();
+    if (planned_)
+        compute();
+}
+
+// The payload's figures in the unit of the flight's.
+void FlightModel::showPayloadInUnit() {
+    if (CLoadManager* payload = saved_.payload.get()) {
+        payload->setUnit(unit_);
+        payload->refresh();
+    }
+}
+
+MissingFigures FlightModel::missingFigures() const {
+    MissingFigures missing;
+    missing.distance = entries_.distance <= 0;
+    missing.altitude = entries_.altitude <= 0;
+    missing.costIndex = !entries_.costIndex || *entries_.costIndex < 0;
+    missing.zeroFuelWeight = entries_.zeroFuelWeight.kilograms() <= 0;
+    return missing;
+}
+
+bool FlightModel::plan() {
+    if (missingFigures().any()) {
+        planned_ = false;
+        return false;
+    }
+    input_.distance = entries_.distance;
+    input_.altitude = entries_.altitude;
+    input_.costIndex = *entries_.costIndex;
+    input_.zeroFuelWeight = entries_.zeroFuelWeight.kilograms();
+    input_.taxiFuel = entries_.taxiFuel.kilograms();
+    input_.reservePercent = entries_.reservePercent;
+    input_.finalFuel = entries_.finalFuel.kilograms();
+    plan_ = PlanFuel(*type_, input_);
+    planned_ = true;
+    compute();
+    return true;
+}
+
+bool FlightModel::isForPayload() const {
+    const CLoadManager* payload = saved_.payload.get();
+    return payload &&
+           planIsForPayload(*payload, input_.zeroFuelWeight, figures_.zeroFuelWeight, unit_);
+}
+
+// The payload's own figure when the weight given is the payload's in the
+// other unit: the load manager and the plan then show one zero fuel weight.
+std::int32_t FlightModel::zeroFuelWeightShown() const {
+    const EnteredWeight& zfw = entries_.zeroFuelWeight;
+    const CLoadManager* payload = saved_.payload.get();
+    if (!zfw.empty && zfw.unit != unit_ && payload && zfw.kilograms() == payload->lastZfw())
+        return payload->figures().zfw;
+    return zfw.inUnit(unit_);
+}
+
+std::optional<std::int32_t> FlightModel::maxTakeoffShown() const {
+    if (!saved_.maxGrossLb)
+        return std::nullopt;
+    return fileWeightShown(*saved_.maxGrossLb, unit_);
+}
+
+void FlightModel::compute() {
+    FlightFigures& f = figures_;
+    f.zeroFuelWeight = zeroFuelWeightShown();
+    f.taxiFuel = entries_.taxiFuel.inUnit(unit_);
+    f.finalFuel = entries_.finalFuel.inUnit(unit_);
+    f.tripFuel = toDisplayUnit(plan_.tripFuel, unit_);
+    f.blockFuel = toDisplayUnit(plan_.blockFuel, unit_);
+    f.routeReserve =
+        weight::truncated(static_cast<double>(f.blockFuel) - f.tripFuel - f.finalFuel - f.taxiFuel);
+    f.takeoffFuel = weight::truncated(static_cast<double>(f.blockFuel) - f.taxiFuel);
+    f.remainder = toDisplayUnit(plan_.tanks.remainder, unit_);
+
+    summary_.weights = flightWeights(f.zeroFuelWeight, f.taxiFuel, plan_, unit_, saved_.maxGrossLb);
+    summary_.limits = flightLimits(*type_, f.zeroFuelWeight, summary_.weights, unit_);
+    if (const CLoadManager* payload = saved_.payload.get()) {
+        summary_.balance = flightBalance(*payload, input_, plan_, f.zeroFuelWeight, unit_);
+    } else {
+        summary_.balance = {};
+        summary_.balance.unavailable = QStringLiteral("the aircraft is not installed");
+    }
+}
+
+} // namespace fuel
