@@ -14,17 +14,8 @@ namespace {
 using loadsheet_export::LoadSheetExportTest;
 using loadsheet_export::P;
 using testing_support::hasLabelledValue;
+using testing_support::labelledNumber;
 using testing_support::pdfText;
-
-// The number printed after `label` on its line, or -1.
-int labelledNumber(const QString& page, const QString& label) {
-    const QRegularExpression row(
-        QStringLiteral("(?:^|\\s{2,})%1\\s+(-?\\d+)( kg| lb)?(?:\\s{2,}|\\s*$)")
-            .arg(QRegularExpression::escape(label)),
-        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = row.match(page);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 // What the planner shows is what the paper says, in either unit, and every
 // total on the paper is the sum of the parts printed above it.

@@ -22,17 +22,8 @@ namespace loadsheet_export {
 namespace {
 
 using testing_support::CommandRun;
+using testing_support::labelledNumber;
 using testing_support::pdfText;
-
-// The number printed after `label` on a sheet's line, or -1.
-int sheetNumber(const QString& page, const QString& label) {
-    const QRegularExpression row(
-        QStringLiteral("(?:^|\\s{2,})%1\\s+(-?\\d+)( kg| lb)?(?:\\s{2,}|\\s*$)")
-            .arg(QRegularExpression::escape(label)),
-        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = row.match(page);
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 // A tank's "24747 (73.3%)" after `label`, or empty.
 QString sheetTank(const QString& page, const QString& label) {
@@ -151,8 +142,8 @@ TEST_F(OneFlightTest, EveryPlaceShowsOneFigurePerQuantityAndEverySheetAddsUp) {
                            QStringLiteral("--unit"),     QLatin1String(c.unit)};
         if (c.taxi)
             flight << QStringLiteral("--taxi") << QLatin1String(c.taxi);
-        const CommandRun fuelRun =
-            testing_support::runCommand(runFuelCommand, flight + QStringList{QStringLiteral("--json")});
+        const CommandRun fuelRun = testing_support::runCommand(
+            runFuelCommand, flight + QStringList{QStringLiteral("--json")});
         ASSERT_EQ(fuelRun.status, 0) << fuelRun.err.toStdString();
         const QJsonObject fuelJson = QJsonDocument::fromJson(fuelRun.out.toUtf8()).object();
         const CommandRun payloadRun = testing_support::runCommand(
@@ -230,7 +221,7 @@ TEST_F(OneFlightTest, EveryPlaceShowsOneFigurePerQuantityAndEverySheetAddsUp) {
                  .toInt());
         for (const auto& [name, page] : sheets) {
             SCOPED_TRACE(name);
-            const auto n = [&page](const QString& label) { return sheetNumber(page, label); };
+            const auto n = [&page](const QString& label) { return labelledNumber(page, label); };
             const auto on = [&](const char* quantity, const QString& label) {
                 seen(quantity, name, n(label));
             };

@@ -32,4 +32,15 @@ inline bool hasLabelledValue(const QString& text, const QString& label, const QS
     return row.match(text).hasMatch();
 }
 
+// The number printed after `label` in a column of its own (a weight's unit
+// may follow), or -1.
+inline int labelledNumber(const QString& text, const QString& label) {
+    const QRegularExpression row(
+        QStringLiteral("(?:^|\\s{2,})%1\\s+(-?\\d+)( kg| lb)?(?:\\s{2,}|\\s*$)")
+            .arg(QRegularExpression::escape(label)),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = row.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 } // namespace testing_support
