@@ -263,8 +263,9 @@ TEST_F(OneFlightTest, EveryPlaceShowsOneFigurePerQuantityAndEverySheetAddsUp) {
                       n(QStringLiteral("TOW")) - n(QStringLiteral("TRIP")));
         }
         expectOneFigureEach();
-        if (c.taxi)
+        if (c.taxi) {
             EXPECT_EQ(figures["taxi"]["printed"], QByteArray(c.taxi).toInt()); // as typed
+        }
     }
 }
 
