@@ -6,6 +6,25 @@
 
 namespace weight {
 
+// In kilograms the factor is exactly 1: the figure is the kilograms, also
+// beyond the 2^24 a float holds exactly.
+std::int32_t toDisplayUnit(std::int32_t kilograms, WeightUnit unit) {
+    if (unit == WeightUnit::Kilograms)
+        return kilograms;
+    return truncated(static_cast<float>(kilograms) * displayFactor(unit));
+}
+
+std::int32_t toKilograms(std::int32_t shown, WeightUnit unit) {
+    if (unit == WeightUnit::Kilograms)
+        return shown;
+    return truncated(static_cast<float>(shown) / displayFactor(unit));
+}
+
+std::int32_t convertShownWeight(std::int32_t shown, WeightUnit to) {
+    return truncated(shown *
+                     (to == WeightUnit::Pounds ? kKilogramsToPoundsOnSave : kPoundsToKilograms));
+}
+
 std::vector<std::int32_t> apportioned(std::int32_t total, std::span<const double> exact) {
     std::vector<std::int32_t> parts;
     std::vector<double> fractions;

@@ -60,6 +60,17 @@ constexpr std::int32_t rounded(double value) {
     return truncated(value + 0.5);
 }
 
+// A kilogram figure as the windows show it in `unit`, truncated: in
+// kilograms the kilograms, in pounds times the display factor, a float's
+// product.
+std::int32_t toDisplayUnit(std::int32_t kilograms, WeightUnit unit);
+// A figure typed in `unit` as kilograms, truncated (divided by the display
+// factor in pounds, a float's quotient).
+std::int32_t toKilograms(std::int32_t shown, WeightUnit unit);
+// A shown weight re-expressed after a unit switch to `to` (x 0.4536 to kg,
+// x 2.204585537918871 to lb, double precision, truncated).
+std::int32_t convertShownWeight(std::int32_t shown, WeightUnit to);
+
 // Whole parts of `exact` that add up to `total`: each part's whole figure,
 // then the units still missing (or in excess) given to (taken from) the parts
 // with the largest (smallest) fractions, the first of equal ones first.

@@ -8,25 +8,6 @@
 
 namespace fuel {
 
-// In kilograms the factor is exactly 1: the figure is the kilograms, also
-// beyond the 2^24 a float holds exactly. In pounds the product is a float's.
-std::int32_t toDisplayUnit(std::int32_t kilograms, WeightUnit unit) {
-    if (unit == WeightUnit::Kilograms)
-        return kilograms;
-    return weight::truncated(static_cast<float>(kilograms) * weight::displayFactor(unit));
-}
-
-std::int32_t toKilograms(std::int32_t shown, WeightUnit unit) {
-    if (unit == WeightUnit::Kilograms)
-        return shown;
-    return weight::truncated(static_cast<float>(shown) / weight::displayFactor(unit));
-}
-
-std::int32_t convertShownWeight(std::int32_t shown, WeightUnit to) {
-    return weight::truncated(shown * (to == WeightUnit::Pounds ? weight::kKilogramsToPoundsOnSave
-                                                               : weight::kPoundsToKilograms));
-}
-
 QString tankText(std::int32_t kilograms, float fraction, WeightUnit unit) {
     char text[64];
     std::snprintf(text, sizeof text, "%d (%.1f%%)", toDisplayUnit(kilograms, unit),

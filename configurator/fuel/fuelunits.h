@@ -10,13 +10,9 @@
 
 namespace fuel {
 
-// A kilogram figure in `unit`, truncated.
-std::int32_t toDisplayUnit(std::int32_t kilograms, WeightUnit unit);
-// A figure typed in `unit` as kilograms, truncated.
-std::int32_t toKilograms(std::int32_t shown, WeightUnit unit);
-// A shown weight re-expressed after a unit switch to `to` (x 0.4536 to kg,
-// x 2.204585537918871 to lb, double precision, truncated).
-std::int32_t convertShownWeight(std::int32_t shown, WeightUnit to);
+using weight::convertShownWeight;
+using weight::toDisplayUnit;
+using weight::toKilograms;
 
 // A tank as the planner shows it: "24747 (73.3%)".
 QString tankText(std::int32_t kilograms, float fraction, WeightUnit unit);

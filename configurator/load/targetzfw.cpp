@@ -29,16 +29,14 @@ int seats(const AircraftType& aircraft) {
 // kilograms stay within it. The conversion truncates through a float, so
 // step from just outside kg x factor.
 int lowestTypedFor(int kg, WeightUnit unit) {
-    const double factor = unit == WeightUnit::Pounds ? weight::kPoundsDisplayFactor : 1.0;
-    int typed = static_cast<int>(kg * factor) - 2;
+    int typed = weight::truncated(kg * static_cast<double>(weight::displayFactor(unit))) - 2;
     while (zfwKgOfTyped(typed, unit) < kg)
         ++typed;
     return typed;
 }
 
 int highestTypedFor(int kg, WeightUnit unit) {
-    const double factor = unit == WeightUnit::Pounds ? weight::kPoundsDisplayFactor : 1.0;
-    int typed = static_cast<int>(kg * factor) + 3;
+    int typed = weight::truncated(kg * static_cast<double>(weight::displayFactor(unit))) + 3;
     while (zfwKgOfTyped(typed, unit) > kg)
         --typed;
     return typed;
@@ -52,11 +50,9 @@ ZfwRange reachableZfw(const CLoadManager& model, WeightUnit unit) {
     return {lowestTypedFor(emptyKg, unit), highestTypedFor(fullKg, unit)};
 }
 
+// As the fuel planner reads a weight typed in `unit`.
 int zfwKgOfTyped(int typed, WeightUnit unit) {
-    if (unit == WeightUnit::Kilograms)
-        return typed;
-    // In single precision, as the fuel planner reads a weight typed in pounds.
-    return static_cast<int>(static_cast<float>(typed) / weight::kPoundsDisplayFactor);
+    return weight::toKilograms(typed, unit);
 }
 
 bool loadToTargetZfw(CLoadManager& model, int targetKg) {
