@@ -48,11 +48,14 @@ if(VOLARO_FUZZ)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# A static library of one subsystem folder.
+# A static library of one subsystem folder. LIBS are what its sources use;
+# PUBLIC_LIBS what its headers include, which its users then get too. So a
+# library whose headers name no widget hands no widget library on.
 function(volaro_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC project_options ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC project_options ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY VOLARO_LIBRARIES ${name})
 endfunction()
 
 # One GoogleTest executable per subsystem, each case registered with CTest.

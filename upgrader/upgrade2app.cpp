@@ -2,7 +2,7 @@
 #include "common/platform/hostpath.h"
 #include "common/platform/programarguments.h"
 #include "common/ui/messagebox.h"
-#include "common/ui/shippedfonts.h"
+#include "common/ui/windowfont.h"
 #include "upgrader/checkcommand.h"
 #include "upgrader/rootargument.h"
 #include "upgrader/screenshots.h"

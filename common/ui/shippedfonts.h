@@ -2,7 +2,8 @@
 // The font families the tools are drawn in travel with the Windows programs,
 // in a "fonts" folder beside them; on Linux the system has the same ones.
 // Windows and the load sheet then look alike everywhere, also in a Wine
-// prefix that has none of Windows' own fonts.
+// prefix that has none of Windows' own fonts. Qt Gui only: the load sheet
+// is drawn without any window (the windows' font: common/ui/windowfont.h).
 
 #include <QFont>
 
@@ -13,13 +14,8 @@ inline constexpr const char* kShippedFamily = "Liberation Sans";
 
 // Makes the font files of the "fonts" folder beside the program known to the
 // application, once. Needs the application object; does nothing where there
-// is no such folder.
-void loadShippedFonts();
-
-// loadShippedFonts, and where fonts are shipped but the system lacks the
-// family of its own dialog font, the shipped family for every window (the
-// message boxes too) at the system's size. Needs the QApplication.
-void useShippedFonts();
+// is no such folder. True when that folder gave at least one font.
+bool loadShippedFonts();
 
 // The font of a document page: the shipped family whenever it is there (it is
 // loaded first), else the application's font.

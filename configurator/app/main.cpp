@@ -2,7 +2,7 @@
 #include "common/platform/console.h"
 #include "common/platform/display.h"
 #include "common/platform/programarguments.h"
-#include "common/ui/shippedfonts.h"
+#include "common/ui/windowfont.h"
 #include "configurator/app/mainmenu.h"
 #include "configurator/app/shellscreenshots.h"
 #include "configurator/cli/backupcommands.h"
