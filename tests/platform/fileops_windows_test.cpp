@@ -2,7 +2,7 @@
 // half-way (its source locked part-way by another handle), attributes, and
 // names beyond ASCII.
 #include "common/platform/fileops.h"
-#include "tests/upgrader/fileopsfixture.h"
+#include "tests/platform/fileopsfixture.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -1,6 +1,6 @@
 // A copy that fails half-way, made to fail by a file-size limit.
 #include "common/platform/fileops.h"
-#include "tests/upgrader/fileopsfixture.h"
+#include "tests/platform/fileopsfixture.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

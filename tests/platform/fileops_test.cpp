@@ -1,6 +1,6 @@
 // File copy, rename and delete with the results the upgrade relies on.
 #include "common/platform/fileops.h"
-#include "tests/upgrader/fileopsfixture.h"
+#include "tests/platform/fileopsfixture.h"
 
 #include <gtest/gtest.h>
 
