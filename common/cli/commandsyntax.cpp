@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <QtGlobal>
 #include <algorithm>
 
 namespace cli {
@@ -9,38 +10,21 @@ namespace {
 
 const Option kHelp{"help", nullptr, "show this text"};
 
-QString optionName(const char* name) {
-    return QString::fromLatin1(name);
-}
-
-// "--aircraft TYPE", as the help lists it.
-QString optionSynopsis(const Option& option) {
-    QString text = QStringLiteral("--") + optionName(option.name);
-    if (option.valueName)
-        text += QLatin1Char(' ') + QString::fromLatin1(option.valueName);
-    return text;
-}
-
 void configure(QCommandLineParser& parser, const CommandSyntax& syntax,
                bool stopAtFirstPositional) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(
         stopAtFirstPositional ? QCommandLineParser::ParseAsPositionalArguments
                               : QCommandLineParser::ParseAsOptions);
-    for (const Option& option : syntax.options) {
-        QCommandLineOption qtOption(optionName(option.name), QString::fromLatin1(option.help));
-        if (option.valueName)
-            qtOption.setValueName(QString::fromLatin1(option.valueName));
-        parser.addOption(qtOption);
-    }
-    parser.addOption(QCommandLineOption({QStringLiteral("h"), optionName(kHelp.name)},
-                                        QString::fromLatin1(kHelp.help)));
+    for (const Option& option : syntax.options)
+        parser.addOption(option.qtOption());
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), kHelp.name()}, kHelp.help()));
 }
 
 bool needsValue(const CommandSyntax& syntax, const QString& argument) {
     return std::any_of(syntax.options.begin(), syntax.options.end(), [&](const Option& option) {
-        return option.valueName && (argument == QStringLiteral("--") + optionName(option.name) ||
-                                    argument == QStringLiteral("-") + optionName(option.name));
+        return option.takesValue() && (argument == QStringLiteral("--") + option.name() ||
+                                       argument == QStringLiteral("-") + option.name());
     });
 }
 
@@ -65,20 +49,44 @@ ParsedLine::ParsedLine(ParsedLine&&) noexcept = default;
 ParsedLine& ParsedLine::operator=(ParsedLine&&) noexcept = default;
 
 bool ParsedLine::helpRequested() const {
-    return parser_ && parser_->isSet(optionName(kHelp.name));
+    return parser_ && parser_->isSet(kHelp.name());
 }
 
 // Qt warns on standard error when asked about an option it was not given.
-bool ParsedLine::declares(const char* name) const {
-    return parser_ && declared_.contains(optionName(name));
+bool ParsedLine::declaresName(const QString& name) const {
+    return parser_ && declared_.contains(name);
+}
+
+bool ParsedLine::declares(const Option& option) const {
+    return declaresName(option.name());
+}
+
+// Always, not only in debug builds: a command that reads an option of
+// another command would otherwise take it for not given.
+void ParsedLine::refuseUndeclared(const Option& option) const {
+    if (!declares(option))
+        qFatal("%s reads --%s, which it does not declare", qPrintable(program_),
+               qPrintable(option.name()));
+}
+
+bool ParsedLine::isSet(const Option& option) const {
+    refuseUndeclared(option);
+    return parser_->isSet(option.name());
+}
+
+QString ParsedLine::value(const Option& option) const {
+    refuseUndeclared(option);
+    return parser_->value(option.name());
 }
 
 bool ParsedLine::isSet(const char* name) const {
-    return declares(name) && parser_->isSet(optionName(name));
+    const QString option = QString::fromLatin1(name);
+    return declaresName(option) && parser_->isSet(option);
 }
 
 QString ParsedLine::value(const char* name) const {
-    return declares(name) ? parser_->value(optionName(name)) : QString();
+    const QString option = QString::fromLatin1(name);
+    return declaresName(option) ? parser_->value(option) : QString();
 }
 
 QStringList ParsedLine::positional() const {
@@ -90,12 +98,13 @@ ParsedLine parse(const CommandSyntax& syntax, const QStringList& arguments,
     ParsedLine line;
     line.parser_ = std::make_unique<QCommandLineParser>();
     configure(*line.parser_, syntax, stopAtFirstPositional);
+    line.program_ = QString::fromLatin1(syntax.program);
     for (const Option& option : syntax.options)
-        line.declared_ << optionName(option.name);
-    line.declared_ << optionName(kHelp.name);
+        line.declared_ << option.name();
+    line.declared_ << kHelp.name();
 
     // QCommandLineParser expects the program name first.
-    QStringList words = QStringList{optionName(syntax.program)} + arguments;
+    QStringList words = QStringList{line.program_} + arguments;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& word = arguments[i];
         if (stopAtFirstPositional && !word.startsWith(QLatin1Char('-')))
@@ -166,13 +175,13 @@ QString helpText(const CommandSyntax& syntax) {
     options.push_back(kHelp);
     qsizetype width = 0;
     for (const Option& option : options)
-        width = std::max(width, optionSynopsis(option).size());
+        width = std::max(width, option.synopsis().size());
     out << "\nOptions:\n";
     for (const Option& option : options) {
-        const QStringList lines = QString::fromLatin1(option.help).split(QLatin1Char('\n'));
+        const QStringList lines = option.help().split(QLatin1Char('\n'));
         const QString column(width + 4, QLatin1Char(' '));
         writeWrapped(out,
-                     QStringLiteral("  ") + optionSynopsis(option).leftJustified(width) +
+                     QStringLiteral("  ") + option.synopsis().leftJustified(width) +
                          QStringLiteral("  "),
                      lines[0], width + 4);
         for (qsizetype i = 1; i < lines.size(); ++i)

@@ -1,7 +1,9 @@
 #pragma once
-// The command line of both programs: every option, help text and exit status
-// is declared as data here and parsed by QCommandLineParser, so that every
-// command answers --help, a bad argument and a failure the same way.
+// The command line of both programs: each command's options, help text and
+// exit statuses are declared as data here and parsed by QCommandLineParser, so
+// that every command answers --help, a bad argument and a failure the same way.
+
+#include "common/cli/commandoption.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,12 +22,6 @@ enum ExitStatus : int {
     kExitFailed = 1,       // the work could not be done: a file, a display
     kExitBadArguments = 2, // the command line cannot be used
     kExitNotInstalled = 3, // the aircraft asked for is not installed
-};
-
-struct Option {
-    const char* name;      // without the leading "--"
-    const char* valueName; // nullptr for a switch
-    const char* help;
 };
 
 // A command, or a program without commands.
@@ -50,19 +46,29 @@ public:
     // Why the line cannot be used, for the user: "unknown argument '--x'".
     const QString& error() const { return error_; }
     bool helpRequested() const;
-    // False for an option the command does not declare (a shared option
-    // group asks for options some commands lack).
-    bool isSet(const char* name) const;
+    // A shared option group asks before it reads an option that some of its
+    // commands lack.
+    bool declares(const Option& option) const;
+    // Reading an option the command does not declare is a fault of the
+    // command: the program stops, naming the option.
+    bool isSet(const Option& option) const;
     // The last value given; empty when the option is missing or had none.
-    QString value(const char* name) const;
+    QString value(const Option& option) const;
     QStringList positional() const;
+
+    // Kept until fuel and loadsheet use the option objects: false and empty
+    // for an option the command does not declare.
+    bool isSet(const char* name) const;
+    QString value(const char* name) const;
 
 private:
     friend ParsedLine parse(const CommandSyntax& syntax, const QStringList& arguments,
                             bool stopAtFirstPositional);
-    bool declares(const char* name) const;
+    bool declaresName(const QString& name) const;
+    void refuseUndeclared(const Option& option) const;
 
     std::unique_ptr<QCommandLineParser> parser_;
+    QString program_;
     QStringList declared_;
     QString error_;
 };

@@ -8,12 +8,22 @@
 
 namespace {
 
+const cli::Option kScreenshotsOption{
+    "screenshots", "DIR", "render every window to a PNG file in DIR (no display needed)"};
+
 QByteArray commandList(std::span<const CommandEntry> commands) {
     QByteArray text =
         "Commands (no display needed; 'configurator COMMAND --help' for their options):\n";
     for (const CommandEntry& command : commands)
         text += "  " + QByteArray(command.name).leftJustified(10) + command.synopsis + "\n";
     return text;
+}
+
+QByteArray programUsage() {
+    const QString program = QStringLiteral("configurator ") + kFsRootOption.bracketed();
+    return (program + QStringLiteral(" [COMMAND [OPTIONS]]\n") + program + u' ' +
+            kScreenshotsOption.synopsis())
+        .toLatin1();
 }
 
 } // namespace
@@ -24,13 +34,12 @@ const cli::CommandSyntax& programSyntax(std::span<const CommandEntry> commands) 
                                          ", else " + platform::exePathStoreName() +
                                          ", else the working directory + \\..\\..)";
     static const QByteArray epilogue = commandList(commands);
+    static const QByteArray usage = programUsage();
     static const cli::CommandSyntax syntax{
         "configurator",
-        "configurator [--fs-root DIR] [COMMAND [OPTIONS]]\n"
-        "configurator [--fs-root DIR] --screenshots DIR",
+        usage.constData(),
         "Without a command, opens the main menu (needs a display).",
-        {{"fs-root", "DIR", fsRootHelp.constData()},
-         {"screenshots", "DIR", "render every window to a PNG file in DIR (no display needed)"}},
+        {kFsRootOption.withHelp(QString::fromLatin1(fsRootHelp)), kScreenshotsOption},
         "COMMAND",
         "0 done, 1 failed, 2 bad arguments, 3 aircraft not installed",
         epilogue.constData(),
@@ -54,14 +63,14 @@ ProgramRequest parseProgramLine(const QStringList& arguments,
         request.action = ProgramRequest::Action::Help;
         return request;
     }
-    if (line.isSet(kFsRootOption.name)) {
-        if (line.value(kFsRootOption.name).isEmpty())
+    if (line.isSet(kFsRootOption)) {
+        if (line.value(kFsRootOption).isEmpty())
             return bad(QStringLiteral("--fs-root needs a folder"));
-        request.fsRoot = line.value(kFsRootOption.name).toStdString();
+        request.fsRoot = line.value(kFsRootOption).toStdString();
     }
     const QStringList words = line.positional();
-    if (line.isSet("screenshots")) {
-        request.screenshotFolder = line.value("screenshots");
+    if (line.isSet(kScreenshotsOption)) {
+        request.screenshotFolder = line.value(kScreenshotsOption);
         if (request.screenshotFolder.isEmpty() || !words.isEmpty())
             return bad(QStringLiteral("--screenshots needs one folder"));
         request.action = ProgramRequest::Action::Screenshots;
@@ -78,13 +87,13 @@ ProgramRequest parseProgramLine(const QStringList& arguments,
         return bad(QStringLiteral("unknown command '%1'").arg(words[0]));
     request.action = ProgramRequest::Action::Command;
     request.commandArguments = words.mid(1);
-    // --fs-root may follow the command's name too; the command itself reports
-    // whatever else is wrong with its line.
+    // --fs-root may follow the command's name too, in a command that takes
+    // it; the command itself reports whatever else is wrong with its line.
     const cli::ParsedLine own = cli::parse(request.command->syntax(), request.commandArguments);
-    if (own.ok() && own.isSet(kFsRootOption.name)) {
-        if (own.value(kFsRootOption.name).isEmpty())
+    if (own.ok() && own.declares(kFsRootOption) && own.isSet(kFsRootOption)) {
+        if (own.value(kFsRootOption).isEmpty())
             return bad(QStringLiteral("--fs-root needs a folder"));
-        request.fsRoot = own.value(kFsRootOption.name).toStdString();
+        request.fsRoot = own.value(kFsRootOption).toStdString();
     }
     return request;
 }
