@@ -3,6 +3,7 @@
 #include "common/backup/backupstore.h"
 #include "common/platform/programarguments.h"
 #include "configurator/cli/backuptext.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/session/installpaths.h"
 
@@ -14,6 +15,7 @@
 using backup_text::bytes;
 using backup_text::native;
 using backup_text::shownTime;
+using cli_options::kJsonOption;
 
 const cli::CommandSyntax& backupsCommandSyntax() {
     static const QByteArray description =
@@ -24,11 +26,13 @@ const cli::CommandSyntax& backupsCommandSyntax() {
                    "it writes (the A330-200's two engine variants): they have one save number,\n"
                    "save 1 being the newest. They are kept in the user's data folder, or in\n") +
         platform::shellVariable(backup::kFolderEnv).c_str() + " when it is set.";
+    static const QByteArray usage =
+        (QStringLiteral("configurator backups ") + kJsonOption.bracketed()).toLatin1();
     static const cli::CommandSyntax syntax{
         "configurator backups",
-        "configurator backups [--json]",
+        usage.constData(),
         description.constData(),
-        {{"json", nullptr, "print JSON instead of text"}, kFsRootOption},
+        {kJsonOption, kFsRootOption},
         nullptr,
         "0 done, 1 the simulator folder is missing, 2 bad arguments",
     };
@@ -45,7 +49,7 @@ int runBackupsCommand(const QStringList& args, QTextStream& out, QTextStream& er
 
     const backup::Store store;
     const std::vector<backup::Version> versions = store.list();
-    if (line.isSet("json")) {
+    if (line.isSet(kJsonOption)) {
         QJsonArray list;
         QString file;
         int number = 0;

@@ -18,9 +18,9 @@ std::optional<long long> wholeNumber(const QString& text) {
     return match.captured(1) == QLatin1String("-") ? LLONG_MIN : LLONG_MAX;
 }
 
-QString outOfRangeText(const char* option, const FigureRange& range) {
+QString outOfRangeText(const QString& option, const FigureRange& range) {
     QString text = QStringLiteral("--%1 must be from %2 to %3")
-                       .arg(QLatin1String(option))
+                       .arg(option)
                        .arg(range.lowest)
                        .arg(range.highest);
     if (!range.why.isEmpty())
@@ -28,16 +28,31 @@ QString outOfRangeText(const char* option, const FigureRange& range) {
     return text;
 }
 
-ReadFigure readFigure(const cli::ParsedLine& line, const char* option, const FigureRange& range) {
-    if (!line.isSet(option))
-        return {};
-    const auto number = wholeNumber(line.value(option));
+namespace {
+
+// `text`, the value given to `option`, within `range`.
+ReadFigure figureOf(const QString& option, const QString& text, const FigureRange& range) {
+    const auto number = wholeNumber(text);
     if (!number)
-        return {std::nullopt,
-                QStringLiteral("--%1 needs a whole number").arg(QLatin1String(option))};
+        return {std::nullopt, QStringLiteral("--%1 needs a whole number").arg(option)};
     if (*number < range.lowest || *number > range.highest)
         return {std::nullopt, outOfRangeText(option, range)};
     return {number, std::nullopt};
+}
+
+} // namespace
+
+ReadFigure readFigure(const cli::ParsedLine& line, const cli::Option& option,
+                      const FigureRange& range) {
+    if (!line.isSet(option))
+        return {};
+    return figureOf(option.name(), line.value(option), range);
+}
+
+ReadFigure readFigure(const cli::ParsedLine& line, const char* option, const FigureRange& range) {
+    if (!line.isSet(option))
+        return {};
+    return figureOf(QString::fromLatin1(option), line.value(option), range);
 }
 
 } // namespace cli_options

@@ -19,7 +19,7 @@ struct FigureRange {
 };
 
 // "--economy must be from 0 to 263 (the seats of the A330-200)".
-QString outOfRangeText(const char* option, const FigureRange& range);
+QString outOfRangeText(const QString& option, const FigureRange& range);
 
 // The figure `option` gives on `line` within `range`: nothing when it is not
 // given, else the figure or why it cannot be used, for the user.
@@ -27,6 +27,10 @@ struct ReadFigure {
     std::optional<long long> value;
     std::optional<QString> error;
 };
+ReadFigure readFigure(const cli::ParsedLine& line, const cli::Option& option,
+                      const FigureRange& range);
+// Kept until fuel and loadsheet use the option objects: nothing for an
+// option the command does not declare.
 ReadFigure readFigure(const cli::ParsedLine& line, const char* option, const FigureRange& range);
 
 } // namespace cli_options

@@ -3,18 +3,25 @@
 #include "common/platform/hostpath.h"
 #include "common/platform/windows1252.h"
 #include "common/profile/profile.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/keys/commandtable.h"
 #include "configurator/keys/keynames.h"
 #include "configurator/keys/shortcutstore.h"
 #include "configurator/session/installpaths.h"
 
+#include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
 
+using cli_options::kJsonOption;
+
 namespace {
+
+const cli::Option kLayoutOption{
+    "layout", "en|fr", "name the keys as this keyboard layout does (else the one in force)"};
 
 QString shortcutOf(const keys::CommandTable& table, int slot) {
     return platform::fromWindows1252(keys::shortcutText(table.modifier(slot), table.keyCode(slot)));
@@ -48,14 +55,16 @@ void printSheet(const keys::CommandTable& table, QTextStream& out) {
 } // namespace
 
 const cli::CommandSyntax& keysCommandSyntax() {
+    static const QByteArray usage =
+        (QStringLiteral("configurator ") + kFsRootOption.bracketed() + QStringLiteral(" keys ") +
+         cli::bracketed({kJsonOption, kLayoutOption}))
+            .toLatin1();
     static const cli::CommandSyntax syntax{
         "configurator keys",
-        "configurator [--fs-root DIR] keys [--json] [--layout en|fr]",
+        usage.constData(),
         "Prints every command of the key assignments with its shortcut, as the\n"
         "key assignments window loads them from Prefs.cfg: a cheat sheet.",
-        {{"json", nullptr, "print JSON instead of text"},
-         {"layout", "en|fr", "name the keys as this keyboard layout does (else the one in force)"},
-         kFsRootOption},
+        {kJsonOption, kLayoutOption, kFsRootOption},
         nullptr,
         "0 done, 1 the simulator folder is missing or Prefs.cfg cannot be read, 2 bad arguments",
     };
@@ -67,8 +76,8 @@ int runKeysCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     const cli::ParsedLine line = cli::parse(syntax, args);
     if (const auto answered = cli::answerBadOrHelp(syntax, line, out, err))
         return *answered;
-    if (line.isSet("layout")) {
-        const QString value = line.value("layout");
+    if (line.isSet(kLayoutOption)) {
+        const QString value = line.value(kLayoutOption);
         if (value == QStringLiteral("en")) {
             keys::forceLayout(keys::Layout::English);
         } else if (value == QStringLiteral("fr")) {
@@ -95,7 +104,7 @@ int runKeysCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     // A table of its own, as a fresh run's key dialog would load it.
     keys::CommandTable table;
     keys::loadShortcuts(table, PrefsPath);
-    if (line.isSet("json"))
+    if (line.isSet(kJsonOption))
         printJson(table, out);
     else
         printSheet(table, out);

@@ -4,12 +4,16 @@
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/session/installpaths.h"
 
+#include <QByteArray>
 #include <QTextStream>
 
 const cli::CommandSyntax& pathsCommandSyntax() {
+    static const QByteArray usage =
+        (QStringLiteral("configurator ") + kFsRootOption.bracketed() + QStringLiteral(" paths"))
+            .toLatin1();
     static const cli::CommandSyntax syntax{
         "configurator paths",
-        "configurator [--fs-root DIR] paths",
+        usage.constData(),
         "Prints the simulator folder and the preferences path as the tools compose\n"
         "them, then the folder and the preferences file they name on this system.",
         {kFsRootOption},

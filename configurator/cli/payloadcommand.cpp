@@ -1,10 +1,12 @@
 #include "configurator/cli/payloadcommand.h"
 
 #include "configurator/cli/payloadoptions.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/load/payloadsave.h"
 #include "configurator/session/installpaths.h"
 
+#include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -75,13 +77,25 @@ void printJson(const CLoadManager& model, QTextStream& out) {
     out << QJsonDocument(json).toJson(QJsonDocument::Compact) << "\n";
 }
 
+const cli::Option kSaveOption{"save", nullptr, "write the payload into the aircraft files"};
+
 std::vector<cli::Option> payloadOptions() {
     std::vector<cli::Option> list =
         cli_options::payloadOptions({"(required)", "unit of the weights given and shown (kg)"});
-    list.push_back({"save", nullptr, "write the payload into the aircraft files"});
-    list.push_back({"json", nullptr, "print JSON instead of text"});
-    list.push_back(kFsRootOption);
+    list.insert(list.end(), {kSaveOption, cli_options::kJsonOption, kFsRootOption});
     return list;
+}
+
+// Both ways of giving the load, each with the options both take.
+QByteArray payloadUsage() {
+    using namespace cli_options;
+    const QString command = QStringLiteral("configurator ") + kFsRootOption.bracketed() +
+                            QStringLiteral(" payload ") + kAircraftOption.synopsis();
+    const QString end =
+        QStringLiteral("\n    ") + cli::bracketed({kUnitOption, kSaveOption, kJsonOption});
+    return (command + QStringLiteral("\n    ") + loadsUsage() + end + u'\n' + command + u' ' +
+            kTargetZfwOption.synopsis() + end)
+        .toLatin1();
 }
 
 } // namespace
@@ -97,13 +111,10 @@ BeforePayloadSave::~BeforePayloadSave() {
 }
 
 const cli::CommandSyntax& payloadCommandSyntax() {
+    static const QByteArray usage = payloadUsage();
     static const cli::CommandSyntax syntax{
         "configurator payload",
-        "configurator [--fs-root DIR] payload --aircraft TYPE\n"
-        "    [--business N] [--economy N] [--forward PCT] [--aft PCT]\n"
-        "    [--unit kg|lb] [--save] [--json]\n"
-        "configurator [--fs-root DIR] payload --aircraft TYPE --target-zfw KG\n"
-        "    [--unit kg|lb] [--save] [--json]",
+        usage.constData(),
         "Opens the aircraft's payload as the load manager does, applies the given\n"
         "passenger counts (0 to the seats of the aircraft) and cargo percents (0 to\n"
         "100), and prints every weight in the unit. With --save the payload is written\n"
@@ -135,13 +146,13 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (const auto status = cli_options::openPayload(request, model, syntax, err))
         return *status;
 
-    const bool json = line.isSet("json");
+    const bool json = line.isSet(cli_options::kJsonOption);
     if (json)
         printJson(model, out);
     else
         printText(model, out);
 
-    if (!line.isSet("save"))
+    if (!line.isSet(kSaveOption))
         return cli::kExitOk;
     if (beforeSave)
         beforeSave->run_();

@@ -13,55 +13,55 @@ namespace cli_options {
 namespace {
 
 struct Load {
-    const char* option;
+    const cli::Option* option;
     std::optional<int> PayloadOptions::*value;
+    int AircraftType::*seats; // nullptr: percent of the hold
 };
 
 constexpr Load kLoads[] = {
-    {"business", &PayloadOptions::business},
-    {"economy", &PayloadOptions::economy},
-    {"forward", &PayloadOptions::forward},
-    {"aft", &PayloadOptions::aft},
+    {&kBusinessOption, &PayloadOptions::business, &AircraftType::businessSeats},
+    {&kEconomyOption, &PayloadOptions::economy, &AircraftType::economySeats},
+    {&kForwardOption, &PayloadOptions::forward, nullptr},
+    {&kAftOption, &PayloadOptions::aft, nullptr},
 };
 
 // What a load option takes on `aircraft`.
-FigureRange loadRange(const AircraftType& aircraft, const char* option) {
-    const std::string name = option;
-    if (name == "business" || name == "economy") {
-        const int seats = name == "business" ? aircraft.businessSeats : aircraft.economySeats;
-        return {0, seats,
+FigureRange loadRange(const AircraftType& aircraft, const Load& load) {
+    if (load.seats)
+        return {0, aircraft.*load.seats,
                 QStringLiteral("the seats of the %1").arg(QLatin1String(aircraft.designation))};
-    }
     return {0, 100, QStringLiteral("percent of the hold")};
+}
+
+// `fuel` takes the group without its loads.
+bool takesLoads(const cli::ParsedLine& line) {
+    return line.declares(kTargetZfwOption);
 }
 
 } // namespace
 
 std::vector<cli::Option> payloadOptions(const PayloadGroup& group) {
-    // Option texts must outlive every syntax that holds them.
-    static std::vector<std::string> kept;
-    kept.push_back(aircraftNamesText() + " " + group.aircraftNote);
-    std::vector<cli::Option> options{{"aircraft", "TYPE", kept.back().c_str()}};
-    if (group.loads) {
-        options.push_back({"business", "N", "passengers in business class"});
-        options.push_back({"economy", "N", "passengers in economy class"});
-        options.push_back({"forward", "PCT", "forward cargo, percent of the hold"});
-        options.push_back({"aft", "PCT", "aft cargo, percent of the hold"});
-        options.push_back({"target-zfw", "KG",
-                           "instead of the four above: load to this zero fuel weight, in the "
-                           "unit, passengers first, then cargo, never above it"});
-    }
-    options.push_back({"unit", "kg|lb", group.unitHelp});
+    const std::string aircraftHelp = aircraftNamesText() + " " + group.aircraftNote;
+    std::vector<cli::Option> options{
+        kAircraftOption.withHelp(QString::fromLatin1(aircraftHelp.c_str()))};
+    if (group.loads)
+        options.insert(options.end(), {kBusinessOption, kEconomyOption, kForwardOption, kAftOption,
+                                       kTargetZfwOption});
+    options.push_back(kUnitOption.withHelp(QString::fromLatin1(group.unitHelp)));
     return options;
+}
+
+QString loadsUsage() {
+    return cli::bracketed({kBusinessOption, kEconomyOption, kForwardOption, kAftOption});
 }
 
 std::optional<QString> readPayloadOptions(const cli::ParsedLine& line, bool aircraftRequired,
                                           PayloadOptions& options) {
-    if (!line.isSet("aircraft")) {
+    if (!line.isSet(kAircraftOption)) {
         if (aircraftRequired)
             return QStringLiteral("--aircraft is required");
     } else {
-        const QString name = line.value("aircraft");
+        const QString name = line.value(kAircraftOption);
         if (name.isEmpty())
             return QStringLiteral("--aircraft needs a value");
         options.aircraft = aircraftNamed(name.toStdString());
@@ -69,20 +69,20 @@ std::optional<QString> readPayloadOptions(const cli::ParsedLine& line, bool airc
             return QStringLiteral("unknown aircraft '%1' (use %2)")
                 .arg(name, QString::fromStdString(aircraftNamesText()));
     }
-    if (line.isSet("unit")) {
-        const auto unit = weightUnitOfSymbol(line.value("unit").toStdString());
+    if (line.isSet(kUnitOption)) {
+        const auto unit = weightUnitOfSymbol(line.value(kUnitOption).toStdString());
         if (!unit)
             return QStringLiteral("--unit must be kg or lb");
         options.unit = *unit;
     }
-    if (line.isSet("target-zfw")) {
+    if (takesLoads(line) && line.isSet(kTargetZfwOption)) {
         for (const Load& load : kLoads) {
-            if (line.isSet(load.option))
+            if (line.isSet(*load.option))
                 return QStringLiteral("--target-zfw and --%1 cannot be used together")
-                    .arg(QLatin1String(load.option));
+                    .arg(load.option->name());
         }
         // Its range depends on the empty weight in the aircraft's file.
-        options.targetZfw = wholeNumber(line.value("target-zfw"));
+        options.targetZfw = wholeNumber(line.value(kTargetZfwOption));
         if (!options.targetZfw)
             return QStringLiteral("--target-zfw needs a whole number");
     }
@@ -92,9 +92,11 @@ std::optional<QString> readPayloadOptions(const cli::ParsedLine& line, bool airc
 }
 
 std::optional<QString> readLoads(const cli::ParsedLine& line, PayloadOptions& options) {
+    if (!takesLoads(line))
+        return std::nullopt;
     for (const Load& load : kLoads) {
         const ReadFigure figure =
-            readFigure(line, load.option, loadRange(*options.aircraft, load.option));
+            readFigure(line, *load.option, loadRange(*options.aircraft, load));
         if (figure.error)
             return figure.error;
         if (figure.value)

@@ -25,6 +25,19 @@ struct PayloadOptions {
     WeightUnit unit = WeightUnit::Kilograms;
 };
 
+// The group's options, read through these in every command. --aircraft and
+// --unit are listed with the command's own help (PayloadGroup).
+inline const cli::Option kAircraftOption{"aircraft", "TYPE", QString()};
+inline const cli::Option kBusinessOption{"business", "N", "passengers in business class"};
+inline const cli::Option kEconomyOption{"economy", "N", "passengers in economy class"};
+inline const cli::Option kForwardOption{"forward", "PCT", "forward cargo, percent of the hold"};
+inline const cli::Option kAftOption{"aft", "PCT", "aft cargo, percent of the hold"};
+inline const cli::Option kTargetZfwOption{
+    "target-zfw", "KG",
+    "instead of the four above: load to this zero fuel weight, in the unit, passengers first, "
+    "then cargo, never above it"};
+inline const cli::Option kUnitOption{"unit", "kg|lb", QString()};
+
 // How a command takes the group.
 struct PayloadGroup {
     const char* aircraftNote; // after the names in --aircraft's help: "(required)"
@@ -34,6 +47,9 @@ struct PayloadGroup {
 
 // --aircraft, the load options when the group has them, then --unit.
 std::vector<cli::Option> payloadOptions(const PayloadGroup& group);
+
+// "[--business N] [--economy N] [--forward PCT] [--aft PCT]", for usages.
+QString loadsUsage();
 
 // Reads the group from `line`; an error text for the user, or nothing.
 // `aircraftRequired`: a missing --aircraft is an error. The loads are read

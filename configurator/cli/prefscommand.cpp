@@ -1,21 +1,28 @@
 #include "configurator/cli/prefscommand.h"
 
 #include "common/profile/profile.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/prefs/preferences.h"
 #include "configurator/session/installpaths.h"
 
+#include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
 
+using cli_options::kJsonOption;
+
 const cli::CommandSyntax& prefsCommandSyntax() {
+    static const QByteArray usage = (QStringLiteral("configurator ") + kFsRootOption.bracketed() +
+                                     QStringLiteral(" prefs ") + kJsonOption.bracketed())
+                                        .toLatin1();
     static const cli::CommandSyntax syntax{
         "configurator prefs",
-        "configurator [--fs-root DIR] prefs [--json]",
+        usage.constData(),
         "Prints the preferences of section Common of Prefs.cfg as the configuration\n"
         "window reads them (defaults applied to missing or unusable values).",
-        {{"json", nullptr, "print JSON instead of text"}, kFsRootOption},
+        {kJsonOption, kFsRootOption},
         nullptr,
         "0 done, 1 the simulator folder is missing or Prefs.cfg cannot be read, 2 bad arguments",
     };
@@ -39,7 +46,7 @@ int runPrefsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
                             err);
     }
     prefs::getAll();
-    if (line.isSet("json")) {
+    if (line.isSet(kJsonOption)) {
         QJsonObject json;
         for (const prefs::Setting& setting : prefs::kSettings)
             json.insert(QLatin1String(setting.key), prefs::Working.*setting.value);

@@ -4,6 +4,7 @@
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/session/installpaths.h"
 
+#include <QByteArray>
 #include <QTextStream>
 #include <algorithm>
 
@@ -13,8 +14,12 @@ using backup_text::shownTime;
 
 namespace {
 
+const cli::Option kRestoreVersionOption{"version", "N", "the version to put back (1, the newest)"};
+const cli::Option kRestoreSaveOption{
+    "save", "N", "put back every file of save N, as 'configurator backups' numbers them"};
+
 // A number option from 1: nothing when not given, 0 when unusable.
-std::optional<int> numberFromOne(const cli::ParsedLine& line, const char* option) {
+std::optional<int> numberFromOne(const cli::ParsedLine& line, const cli::Option& option) {
     if (!line.isSet(option))
         return std::nullopt;
     bool ok = false;
@@ -143,10 +148,13 @@ int restoreWholeSave(const cli::CommandSyntax& syntax, int number, QTextStream& 
 } // namespace
 
 const cli::CommandSyntax& restoreCommandSyntax() {
+    static const QByteArray usage =
+        (QStringLiteral("configurator restore FILE ") + kRestoreVersionOption.bracketed() +
+         QStringLiteral("\nconfigurator restore ") + kRestoreSaveOption.synopsis())
+            .toLatin1();
     static const cli::CommandSyntax syntax{
         "configurator restore",
-        "configurator restore FILE [--version N]\n"
-        "configurator restore --save N",
+        usage.constData(),
         "Puts a kept version of FILE back in one replacement of the file, after keeping\n"
         "its current content as the newest version (so a restore can be undone too).\n"
         "FILE is the file as 'configurator backups' names it, its path on this system\n"
@@ -154,9 +162,7 @@ const cli::CommandSyntax& restoreCommandSyntax() {
         "With --save, every file of that save is put back at once (a payload save of\n"
         "the A330-200 writes both engine variants), or none when one of them cannot\n"
         "be; what they held is kept as one save again.",
-        {{"version", "N", "the version to put back (1, the newest)"},
-         {"save", "N", "put back every file of save N, as 'configurator backups' numbers them"},
-         kFsRootOption},
+        {kRestoreVersionOption, kRestoreSaveOption, kFsRootOption},
         "FILE",
         "0 done, 1 no such version or save, a file could not be written or the simulator "
         "folder is missing, 2 bad arguments",
@@ -170,8 +176,8 @@ int runRestoreCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (const auto answered = cli::answerBadOrHelp(syntax, line, out, err))
         return *answered;
     const QStringList files = line.positional();
-    const std::optional<int> version = numberFromOne(line, "version");
-    const std::optional<int> save = numberFromOne(line, "save");
+    const std::optional<int> version = numberFromOne(line, kRestoreVersionOption);
+    const std::optional<int> save = numberFromOne(line, kRestoreSaveOption);
     if (version == 0)
         return cli::badArguments(syntax, QStringLiteral("--version needs a number from 1"), err);
     if (save == 0)
