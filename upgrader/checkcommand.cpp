@@ -157,9 +157,9 @@ int runCheckCommand(const QStringList& arguments, std::span<const UpgradeEntry> 
     const cli::ParsedLine line = cli::parse(syntax, arguments);
     if (const auto answered = cli::answerBadOrHelp(syntax, line, out, err))
         return *answered;
-    if (!line.isSet("check"))
+    if (!line.isSet(kCheckOption))
         return cli::badArguments(syntax, QStringLiteral("--json goes with --check"), err);
-    if (line.isSet("screenshots"))
+    if (line.isSet(kScreenshotsOption))
         return cli::badArguments(
             syntax, QStringLiteral("--check and --screenshots exclude each other"), err);
     const QStringList folder = line.positional();
@@ -175,7 +175,7 @@ int runCheckCommand(const QStringList& arguments, std::span<const UpgradeEntry> 
             syntax, QStringLiteral("the folder %1 does not exist").arg(hostName(root.root())), err);
 
     const UpgradeCheck check = checkUpgrade(root.root(), catalogue);
-    if (line.isSet("json"))
+    if (line.isSet(kCheckJsonOption))
         printJson(root.root(), check, out);
     else
         printText(root.root(), check, out);

@@ -35,20 +35,20 @@ std::optional<int> answerWithoutWindow(const QStringList& arguments) {
         out << cli::helpText(syntax);
         return cli::kExitOk;
     }
-    if (line.isSet("check") || line.isSet("json")) {
+    if (line.isSet(kCheckOption) || line.isSet(kCheckJsonOption)) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         return runCheckCommand(arguments, UpgradeCatalogue(), out, err);
     }
-    if (!line.isSet("screenshots")) {
+    if (!line.isSet(kScreenshotsOption)) {
         // Only "--" itself gets here: the parser takes it for the end of the options.
         QTextStream err(stderr);
         return cli::badArguments(syntax, QStringLiteral("unknown argument '--'"), err);
     }
-    if (line.value("screenshots").isEmpty() || !line.positional().isEmpty()) {
+    if (line.value(kScreenshotsOption).isEmpty() || !line.positional().isEmpty()) {
         QTextStream err(stderr);
         return cli::badArguments(syntax,
-                                 line.value("screenshots").isEmpty()
+                                 line.value(kScreenshotsOption).isEmpty()
                                      ? QStringLiteral("--screenshots needs a folder")
                                      : QStringLiteral("--screenshots takes one folder"),
                                  err);
@@ -61,7 +61,7 @@ int runUpgrader(const QStringList& arguments) {
     if (const auto answered = answerWithoutWindow(rest))
         return *answered;
     if (isOptionLine(rest)) {
-        const QString dir = cli::parse(upgraderCommandSyntax(), rest).value("screenshots");
+        const QString dir = cli::parse(upgraderCommandSyntax(), rest).value(kScreenshotsOption);
         QTextStream err(stderr);
         if (!QDir().mkpath(dir)) {
             err << "upgrader: cannot create the folder " << dir << "\n";
