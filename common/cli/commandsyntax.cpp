@@ -79,16 +79,6 @@ QString ParsedLine::value(const Option& option) const {
     return parser_->value(option.name());
 }
 
-bool ParsedLine::isSet(const char* name) const {
-    const QString option = QString::fromLatin1(name);
-    return declaresName(option) && parser_->isSet(option);
-}
-
-QString ParsedLine::value(const char* name) const {
-    const QString option = QString::fromLatin1(name);
-    return declaresName(option) ? parser_->value(option) : QString();
-}
-
 QStringList ParsedLine::positional() const {
     return parser_ ? parser_->positionalArguments() : QStringList();
 }

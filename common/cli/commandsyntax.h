@@ -56,11 +56,6 @@ public:
     QString value(const Option& option) const;
     QStringList positional() const;
 
-    // Kept until fuel and loadsheet use the option objects: false and empty
-    // for an option the command does not declare.
-    bool isSet(const char* name) const;
-    QString value(const char* name) const;
-
 private:
     friend ParsedLine parse(const CommandSyntax& syntax, const QStringList& arguments,
                             bool stopAtFirstPositional);

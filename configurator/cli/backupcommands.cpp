@@ -32,7 +32,7 @@ const cli::CommandSyntax& backupsCommandSyntax() {
         "configurator backups",
         usage.constData(),
         description.constData(),
-        {kJsonOption, kFsRootOption},
+        {kJsonOption, cli_options::kFsRootOption},
         nullptr,
         "0 done, 1 the simulator folder is missing, 2 bad arguments",
     };

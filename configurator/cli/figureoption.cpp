@@ -49,10 +49,4 @@ ReadFigure readFigure(const cli::ParsedLine& line, const cli::Option& option,
     return figureOf(option.name(), line.value(option), range);
 }
 
-ReadFigure readFigure(const cli::ParsedLine& line, const char* option, const FigureRange& range) {
-    if (!line.isSet(option))
-        return {};
-    return figureOf(QString::fromLatin1(option), line.value(option), range);
-}
-
 } // namespace cli_options

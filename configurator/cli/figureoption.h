@@ -29,8 +29,5 @@ struct ReadFigure {
 };
 ReadFigure readFigure(const cli::ParsedLine& line, const cli::Option& option,
                       const FigureRange& range);
-// Kept until fuel and loadsheet use the option objects: nothing for an
-// option the command does not declare.
-ReadFigure readFigure(const cli::ParsedLine& line, const char* option, const FigureRange& range);
 
 } // namespace cli_options

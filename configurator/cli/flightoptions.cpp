@@ -11,42 +11,28 @@ namespace cli_options {
 namespace {
 
 struct Figure {
-    const char* option;
+    const cli::Option* option;
     std::optional<std::int32_t> FlightOptions::*value;
     long long lowest; // as the planner's Validate and the flight-plan import take it
 };
 
-constexpr Figure kFigures[] = {
-    {"distance", &FlightOptions::distance, 1}, {"altitude", &FlightOptions::altitude, 1},
-    {"zfw", &FlightOptions::zfw, 1},           {"cost-index", &FlightOptions::costIndex, 0},
-    {"taxi", &FlightOptions::taxi, 0},         {"reserve", &FlightOptions::reserve, 0},
-    {"final", &FlightOptions::finalFuel, 0},
+const Figure kFigures[] = {
+    {&kDistanceOption, &FlightOptions::distance, 1},
+    {&kAltitudeOption, &FlightOptions::altitude, 1},
+    {&kZfwOption, &FlightOptions::zfw, 1},
+    {&kCostIndexOption, &FlightOptions::costIndex, 0},
+    {&kTaxiOption, &FlightOptions::taxi, 0},
+    {&kReserveOption, &FlightOptions::reserve, 0},
+    {&kFinalOption, &FlightOptions::finalFuel, 0},
 };
 
 } // namespace
 
 std::vector<cli::Option> flightOptions(bool withZfw) {
-    std::vector<cli::Option> options{
-        {"ofp", "FILE", "a flight plan in SimBrief's XML format"},
-        {"distance", "NM", "flight distance (required without --ofp)"},
-        {"altitude", "FT", "cruising altitude (required without --ofp)"},
-    };
+    std::vector<cli::Option> options{kOfpOption, kDistanceOption, kAltitudeOption};
     if (withZfw)
-        options.push_back({"zfw", "KG",
-                           "zero fuel weight (default: the flight plan's, else the "
-                           "payload saved in aircraft.cfg)"});
-    // Texts that must outlive every syntax holding them.
-    static const std::string costIndex =
-        "cost index (" + std::to_string(fuel::kDefaultCostIndex) + ")";
-    static const std::string taxi = "taxi fuel (" + std::to_string(fuel::kDefaultTaxiFuel) + ")";
-    static const std::string reserve = "route reserve, percent of the trip fuel (" +
-                                       std::to_string(fuel::kDefaultReservePercent) + ")";
-    static const std::string finalFuel =
-        "final reserve fuel (" + std::to_string(fuel::kDefaultFinalFuel) + ")";
-    options.push_back({"cost-index", "N", costIndex.c_str()});
-    options.push_back({"taxi", "KG", taxi.c_str()});
-    options.push_back({"reserve", "PCT", reserve.c_str()});
-    options.push_back({"final", "KG", finalFuel.c_str()});
+        options.push_back(kZfwOption);
+    options.insert(options.end(), {kCostIndexOption, kTaxiOption, kReserveOption, kFinalOption});
     return options;
 }
 
@@ -60,14 +46,16 @@ const char* flightDefaultsUsage() {
 }
 
 std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOptions& options) {
-    if (line.isSet("ofp")) {
-        options.ofp = line.value("ofp");
+    if (line.isSet(kOfpOption)) {
+        options.ofp = line.value(kOfpOption);
         if (options.ofp.isEmpty())
             return QStringLiteral("--ofp needs a file");
     }
     for (const Figure& figure : kFigures) {
+        if (!line.declares(*figure.option))
+            continue; // `loadsheet` takes no --zfw
         const ReadFigure read =
-            readFigure(line, figure.option, {figure.lowest, kLargestFigure, {}});
+            readFigure(line, *figure.option, {figure.lowest, kLargestFigure, {}});
         if (read.error)
             return read.error;
         if (read.value)

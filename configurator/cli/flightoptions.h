@@ -3,11 +3,13 @@
 // --distance --altitude --cost-index --taxi --reserve --final --ofp --zfw.
 // Figures are taken in the unit of the payload options (--unit).
 
+#include "common/cli/commandoption.h"
 #include "common/cli/commandsyntax.h"
 #include "configurator/aircraft/aircrafttable.h"
 #include "configurator/aircraft/weightunit.h"
 #include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/flightplanimport.h"
+#include "configurator/fuel/fueldefaults.h"
 
 #include <QString>
 #include <optional>
@@ -17,6 +19,25 @@ namespace cli_options {
 
 // As many digits as the planner's fields take.
 inline constexpr long long kLargestFigure = 99999999;
+
+inline const cli::Option kOfpOption{"ofp", "FILE", "a flight plan in SimBrief's XML format"};
+inline const cli::Option kDistanceOption{"distance", "NM",
+                                         "flight distance (required without --ofp)"};
+inline const cli::Option kAltitudeOption{"altitude", "FT",
+                                         "cruising altitude (required without --ofp)"};
+inline const cli::Option kZfwOption{"zfw", "KG",
+                                    "zero fuel weight (default: the flight plan's, else the "
+                                    "payload saved in aircraft.cfg)"};
+inline const cli::Option kCostIndexOption{
+    "cost-index", "N", QStringLiteral("cost index (%1)").arg(fuel::kDefaultCostIndex)};
+inline const cli::Option kTaxiOption{"taxi", "KG",
+                                     QStringLiteral("taxi fuel (%1)").arg(fuel::kDefaultTaxiFuel)};
+inline const cli::Option kReserveOption{
+    "reserve", "PCT",
+    QStringLiteral("route reserve, percent of the trip fuel (%1)")
+        .arg(fuel::kDefaultReservePercent)};
+inline const cli::Option kFinalOption{
+    "final", "KG", QStringLiteral("final reserve fuel (%1)").arg(fuel::kDefaultFinalFuel)};
 
 struct FlightOptions {
     std::optional<std::int32_t> distance, altitude, zfw; // zfw in the unit given

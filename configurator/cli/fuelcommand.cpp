@@ -2,6 +2,7 @@
 
 #include "configurator/cli/flightoptions.h"
 #include "configurator/cli/payloadoptions.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/fuelunits.h"
@@ -164,21 +165,24 @@ std::vector<cli::Option> fuelOptions() {
     const std::vector<cli::Option> flight = cli_options::flightOptions(true);
     // As the help has always listed them: the aircraft, the flight, the unit.
     list.insert(list.begin() + 1, flight.begin(), flight.end());
-    list.push_back({"json", nullptr, "print JSON instead of text"});
-    list.push_back(kFsRootOption);
+    list.push_back(cli_options::kJsonOption);
+    list.push_back(cli_options::kFsRootOption);
     return list;
 }
 
 } // namespace
 
 const cli::CommandSyntax& fuelCommandSyntax() {
+    using namespace cli_options;
     static const std::string usage =
-        std::string("configurator fuel --aircraft TYPE --distance NM --altitude FT [--zfw KG]\n"
-                    "    ") +
-        cli_options::flightDefaultsUsage() +
-        "\n"
-        "    [--unit kg|lb] [--json]\n"
-        "configurator fuel --ofp FILE [--aircraft TYPE] [any option above]";
+        (QStringLiteral("configurator fuel %1 %2 %3 %4\n    ")
+             .arg(kAircraftOption.synopsis(), kDistanceOption.synopsis(),
+                  kAltitudeOption.synopsis(), kZfwOption.bracketed()) +
+         QLatin1String(flightDefaultsUsage()) +
+         QStringLiteral("\n    %1\nconfigurator fuel %2 %3 [any option above]")
+             .arg(cli::bracketed({kUnitOption, kJsonOption}), kOfpOption.synopsis(),
+                  kAircraftOption.bracketed()))
+            .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator fuel",
         usage.c_str(),
@@ -215,7 +219,7 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     cli_options::FlightOptions flight;
     if (auto error = cli_options::readPayloadOptions(line, false, payload); !error) {
         // A flight plan names its aircraft itself.
-        if (!payload.aircraft && !line.isSet("ofp"))
+        if (!payload.aircraft && !line.isSet(cli_options::kOfpOption))
             error = QStringLiteral("--aircraft is required");
         else
             error = cli_options::readFlightOptions(line, flight);
@@ -254,7 +258,7 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         return cli::kExitBadArguments;
     }
     model.plan();
-    const bool json = line.isSet("json");
+    const bool json = line.isSet(cli_options::kJsonOption);
     if (json) {
         printJson(model, zfwFromPayload, out);
     } else {

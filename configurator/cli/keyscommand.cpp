@@ -56,15 +56,15 @@ void printSheet(const keys::CommandTable& table, QTextStream& out) {
 
 const cli::CommandSyntax& keysCommandSyntax() {
     static const QByteArray usage =
-        (QStringLiteral("configurator ") + kFsRootOption.bracketed() + QStringLiteral(" keys ") +
-         cli::bracketed({kJsonOption, kLayoutOption}))
+        (QStringLiteral("configurator ") + cli_options::kFsRootOption.bracketed() +
+         QStringLiteral(" keys ") + cli::bracketed({kJsonOption, kLayoutOption}))
             .toLatin1();
     static const cli::CommandSyntax syntax{
         "configurator keys",
         usage.constData(),
         "Prints every command of the key assignments with its shortcut, as the\n"
         "key assignments window loads them from Prefs.cfg: a cheat sheet.",
-        {kJsonOption, kLayoutOption, kFsRootOption},
+        {kJsonOption, kLayoutOption, cli_options::kFsRootOption},
         nullptr,
         "0 done, 1 the simulator folder is missing or Prefs.cfg cannot be read, 2 bad arguments",
     };

@@ -2,6 +2,7 @@
 
 #include "configurator/cli/flightoptions.h"
 #include "configurator/cli/payloadoptions.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/takeoffweight.h"
 #include "configurator/load/loadmanager.h"
@@ -19,6 +20,8 @@
 
 namespace {
 
+const cli::Option kPdfOption{"pdf", "FILE", "the PDF file to write (required)"};
+
 std::vector<cli::Option> loadsheetOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
         {"(required without --ofp)", "unit of the weights given and on the sheet (kg)"});
@@ -29,24 +32,26 @@ std::vector<cli::Option> loadsheetOptions() {
     std::rotate(flight.begin(), flight.begin() + 1, flight.end()); // --ofp last
     list.insert(list.end(), flight.begin(), flight.end());
     list.push_back(unit);
-    list.push_back({"pdf", "FILE", "the PDF file to write (required)"});
-    list.push_back(kFsRootOption);
+    list.push_back(kPdfOption);
+    list.push_back(cli_options::kFsRootOption);
     return list;
 }
 
 } // namespace
 
 const cli::CommandSyntax& loadSheetCommandSyntax() {
+    using namespace cli_options;
+    const QString program =
+        QStringLiteral("configurator %1 loadsheet").arg(cli_options::kFsRootOption.bracketed());
     static const std::string usage =
-        std::string("configurator [--fs-root DIR] loadsheet --aircraft TYPE\n"
-                    "    [--business N] [--economy N] [--forward PCT] [--aft PCT]\n"
-                    "    [--target-zfw KG] --distance NM --altitude FT [--ofp FILE]\n"
-                    "    ") +
-        cli_options::flightDefaultsUsage() +
-        "\n"
-        "    [--unit kg|lb] --pdf FILE\n"
-        "configurator [--fs-root DIR] loadsheet --ofp FILE [--aircraft TYPE]\n"
-        "    [any option above] --pdf FILE";
+        (QStringLiteral("%1 %2\n    %3\n    %4 %5 %6 %7\n    ")
+             .arg(program, kAircraftOption.synopsis(), loadsUsage(), kTargetZfwOption.bracketed(),
+                  kDistanceOption.synopsis(), kAltitudeOption.synopsis(), kOfpOption.bracketed()) +
+         QLatin1String(flightDefaultsUsage()) +
+         QStringLiteral("\n    %1 %2\n%3 %4 %5\n    [any option above] %2")
+             .arg(kUnitOption.bracketed(), kPdfOption.synopsis(), program, kOfpOption.synopsis(),
+                  kAircraftOption.bracketed()))
+            .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator loadsheet",
         usage.c_str(),
@@ -78,14 +83,15 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     cli_options::PayloadOptions payload;
     cli_options::FlightOptions flight;
     // A flight plan names its aircraft itself.
-    auto error = cli_options::readPayloadOptions(line, !line.isSet("ofp"), payload);
-    if (!error && (!line.isSet("pdf") || line.value("pdf").isEmpty()))
+    auto error =
+        cli_options::readPayloadOptions(line, !line.isSet(cli_options::kOfpOption), payload);
+    if (!error && (!line.isSet(kPdfOption) || line.value(kPdfOption).isEmpty()))
         error = QStringLiteral("--pdf FILE is required");
     if (!error)
         error = cli_options::readFlightOptions(line, flight);
     if (error)
         return cli::badArguments(syntax, *error, err);
-    const QString pdf = line.value("pdf");
+    const QString pdf = line.value(kPdfOption);
 
     std::optional<fuel::ImportedFlight> imported;
     if (const auto problem = cli_options::readFlightPlan(flight, payload.aircraft, imported))

@@ -1,6 +1,7 @@
 #include "configurator/cli/pathscommand.h"
 
 #include "common/platform/hostpath.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/session/installpaths.h"
 
@@ -9,14 +10,15 @@
 
 const cli::CommandSyntax& pathsCommandSyntax() {
     static const QByteArray usage =
-        (QStringLiteral("configurator ") + kFsRootOption.bracketed() + QStringLiteral(" paths"))
+        (QStringLiteral("configurator ") + cli_options::kFsRootOption.bracketed() +
+         QStringLiteral(" paths"))
             .toLatin1();
     static const cli::CommandSyntax syntax{
         "configurator paths",
         usage.constData(),
         "Prints the simulator folder and the preferences path as the tools compose\n"
         "them, then the folder and the preferences file they name on this system.",
-        {kFsRootOption},
+        {cli_options::kFsRootOption},
         nullptr,
         "0 done, 2 bad arguments",
     };

@@ -82,15 +82,16 @@ const cli::Option kSaveOption{"save", nullptr, "write the payload into the aircr
 std::vector<cli::Option> payloadOptions() {
     std::vector<cli::Option> list =
         cli_options::payloadOptions({"(required)", "unit of the weights given and shown (kg)"});
-    list.insert(list.end(), {kSaveOption, cli_options::kJsonOption, kFsRootOption});
+    list.insert(list.end(), {kSaveOption, cli_options::kJsonOption, cli_options::kFsRootOption});
     return list;
 }
 
 // Both ways of giving the load, each with the options both take.
 QByteArray payloadUsage() {
     using namespace cli_options;
-    const QString command = QStringLiteral("configurator ") + kFsRootOption.bracketed() +
-                            QStringLiteral(" payload ") + kAircraftOption.synopsis();
+    const QString command = QStringLiteral("configurator ") +
+                            cli_options::kFsRootOption.bracketed() + QStringLiteral(" payload ") +
+                            kAircraftOption.synopsis();
     const QString end =
         QStringLiteral("\n    ") + cli::bracketed({kUnitOption, kSaveOption, kJsonOption});
     return (command + QStringLiteral("\n    ") + loadsUsage() + end + u'\n' + command + u' ' +

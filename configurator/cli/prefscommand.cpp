@@ -14,15 +14,16 @@
 using cli_options::kJsonOption;
 
 const cli::CommandSyntax& prefsCommandSyntax() {
-    static const QByteArray usage = (QStringLiteral("configurator ") + kFsRootOption.bracketed() +
-                                     QStringLiteral(" prefs ") + kJsonOption.bracketed())
-                                        .toLatin1();
+    static const QByteArray usage =
+        (QStringLiteral("configurator ") + cli_options::kFsRootOption.bracketed() +
+         QStringLiteral(" prefs ") + kJsonOption.bracketed())
+            .toLatin1();
     static const cli::CommandSyntax syntax{
         "configurator prefs",
         usage.constData(),
         "Prints the preferences of section Common of Prefs.cfg as the configuration\n"
         "window reads them (defaults applied to missing or unusable values).",
-        {kJsonOption, kFsRootOption},
+        {kJsonOption, cli_options::kFsRootOption},
         nullptr,
         "0 done, 1 the simulator folder is missing or Prefs.cfg cannot be read, 2 bad arguments",
     };

@@ -2,6 +2,7 @@
 
 #include "common/platform/exepath.h"
 #include "common/platform/programarguments.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/session/installpaths.h"
 
 #include <QByteArray>
@@ -20,7 +21,8 @@ QByteArray commandList(std::span<const CommandEntry> commands) {
 }
 
 QByteArray programUsage() {
-    const QString program = QStringLiteral("configurator ") + kFsRootOption.bracketed();
+    const QString program =
+        QStringLiteral("configurator ") + cli_options::kFsRootOption.bracketed();
     return (program + QStringLiteral(" [COMMAND [OPTIONS]]\n") + program + u' ' +
             kScreenshotsOption.synopsis())
         .toLatin1();
@@ -39,7 +41,7 @@ const cli::CommandSyntax& programSyntax(std::span<const CommandEntry> commands) 
         "configurator",
         usage.constData(),
         "Without a command, opens the main menu (needs a display).",
-        {kFsRootOption.withHelp(QString::fromLatin1(fsRootHelp)), kScreenshotsOption},
+        {cli_options::kFsRootOption.withHelp(QString::fromLatin1(fsRootHelp)), kScreenshotsOption},
         "COMMAND",
         "0 done, 1 failed, 2 bad arguments, 3 aircraft not installed",
         epilogue.constData(),
@@ -63,10 +65,10 @@ ProgramRequest parseProgramLine(const QStringList& arguments,
         request.action = ProgramRequest::Action::Help;
         return request;
     }
-    if (line.isSet(kFsRootOption)) {
-        if (line.value(kFsRootOption).isEmpty())
+    if (line.isSet(cli_options::kFsRootOption)) {
+        if (line.value(cli_options::kFsRootOption).isEmpty())
             return bad(QStringLiteral("--fs-root needs a folder"));
-        request.fsRoot = line.value(kFsRootOption).toStdString();
+        request.fsRoot = line.value(cli_options::kFsRootOption).toStdString();
     }
     const QStringList words = line.positional();
     if (line.isSet(kScreenshotsOption)) {
@@ -90,10 +92,11 @@ ProgramRequest parseProgramLine(const QStringList& arguments,
     // --fs-root may follow the command's name too, in a command that takes
     // it; the command itself reports whatever else is wrong with its line.
     const cli::ParsedLine own = cli::parse(request.command->syntax(), request.commandArguments);
-    if (own.ok() && own.declares(kFsRootOption) && own.isSet(kFsRootOption)) {
-        if (own.value(kFsRootOption).isEmpty())
+    if (own.ok() && own.declares(cli_options::kFsRootOption) &&
+        own.isSet(cli_options::kFsRootOption)) {
+        if (own.value(cli_options::kFsRootOption).isEmpty())
             return bad(QStringLiteral("--fs-root needs a folder"));
-        request.fsRoot = own.value(kFsRootOption).toStdString();
+        request.fsRoot = own.value(cli_options::kFsRootOption).toStdString();
     }
     return request;
 }

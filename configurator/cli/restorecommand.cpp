@@ -1,6 +1,7 @@
 #include "common/backup/backupstore.h"
 #include "configurator/cli/backupcommands.h"
 #include "configurator/cli/backuptext.h"
+#include "configurator/cli/sharedoptions.h"
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/session/installpaths.h"
 
@@ -162,7 +163,7 @@ const cli::CommandSyntax& restoreCommandSyntax() {
         "With --save, every file of that save is put back at once (a payload save of\n"
         "the A330-200 writes both engine variants), or none when one of them cannot\n"
         "be; what they held is kept as one save again.",
-        {kRestoreVersionOption, kRestoreSaveOption, kFsRootOption},
+        {kRestoreVersionOption, kRestoreSaveOption, cli_options::kFsRootOption},
         "FILE",
         "0 done, 1 no such version or save, a file could not be written or the simulator "
         "folder is missing, 2 bad arguments",

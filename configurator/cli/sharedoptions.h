@@ -1,11 +1,15 @@
 #pragma once
 // Options that several commands take, declared once: each command appends
-// them to its own list. --fs-root is kept with the install paths.
+// them to its own list.
 
 #include "common/cli/commandoption.h"
 
 namespace cli_options {
 
 inline const cli::Option kJsonOption{"json", nullptr, "print JSON instead of text"};
+
+// --fs-root DIR: the simulator folder, before or after any command.
+inline const cli::Option kFsRootOption{"fs-root", "DIR",
+                                       "the simulator folder (see 'configurator --help')"};
 
 } // namespace cli_options

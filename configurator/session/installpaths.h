@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "common/cli/commandsyntax.h"
 #include "common/platform/exepath.h"
 
 inline constexpr int kInstallFolderSize = 500;
@@ -25,7 +24,3 @@ void resolveInstallPaths(const std::optional<std::string>& exePath,
 
 // The same with the host's sources (command line, environment, registry).
 void resolveInstallPaths(const platform::ExePathSource& source);
-
-// --fs-root DIR: the simulator folder, before or after any command.
-inline const cli::Option kFsRootOption{"fs-root", "DIR",
-                                       "the simulator folder (see 'configurator --help')"};
