@@ -15,7 +15,7 @@ function(volaro_link_closure target out)
     # Qt names some of its own only if they exist.
     string(REGEX REPLACE "^\\$<(LINK_ONLY|TARGET_NAME_IF_EXISTS):(.*)>$" "\\2" item "${item}")
     # Marks of the directory a link was named in, not libraries.
-    if(item MATCHES "^::@")
+    if(item STREQUAL "" OR item MATCHES "^::@")
       continue()
     endif()
     if(TARGET ${item})
