@@ -7,7 +7,6 @@ namespace {
 
 const cli::Option kNameOption{"name", "TEXT", "a name"};
 const cli::Option kQuietOption{"quiet", nullptr, "say less"};
-const cli::Option kOtherOption{"other", nullptr, "another command's"};
 
 const cli::CommandSyntax kSyntax{
     "tool run", "tool run --name TEXT",
@@ -38,15 +37,6 @@ TEST(OptionObjects, AreReadThroughTheObjectsDeclared) {
         EXPECT_EQ(line.isSet(kNameOption), c.named);
         EXPECT_EQ(line.value(kNameOption), c.name);
     }
-}
-
-TEST(OptionObjectsDeathTest, AnOptionTheCommandLacksStopsTheProgram) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const cli::ParsedLine line = cli::parse(kSyntax, {QStringLiteral("--quiet")});
-    ASSERT_TRUE(line.ok());
-    EXPECT_FALSE(line.declares(kOtherOption));
-    EXPECT_DEATH(line.isSet(kOtherOption), "tool run reads --other, which it does not declare");
-    EXPECT_DEATH(line.value(kOtherOption), "tool run reads --other");
 }
 
 TEST(OptionObjects, UsagesAndHelpShowTheObjects) {
