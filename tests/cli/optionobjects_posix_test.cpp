@@ -8,20 +8,21 @@
 
 namespace {
 
-const cli::Option kQuietOption{"quiet", nullptr, "say less"};
-const cli::Option kOtherOption{"other", nullptr, "another command's"};
+const cli::Option kLoneOption{"quiet", nullptr, "say less"};
+const cli::Option kUndeclaredOption{"other", nullptr, "another command's"};
 
-const cli::CommandSyntax kSyntax{
-    "tool run", "tool run [--quiet]", "", {kQuietOption}, nullptr, "0 done, 2 bad arguments",
+const cli::CommandSyntax kLoneSyntax{
+    "tool run", "tool run [--quiet]", "", {kLoneOption}, nullptr, "0 done, 2 bad arguments",
 };
 
 TEST(OptionObjectsDeathTest, AnOptionTheCommandLacksStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const cli::ParsedLine line = cli::parse(kSyntax, {QStringLiteral("--quiet")});
+    const cli::ParsedLine line = cli::parse(kLoneSyntax, {QStringLiteral("--quiet")});
     ASSERT_TRUE(line.ok());
-    EXPECT_FALSE(line.declares(kOtherOption));
-    EXPECT_DEATH(line.isSet(kOtherOption), "tool run reads --other, which it does not declare");
-    EXPECT_DEATH(line.value(kOtherOption), "tool run reads --other");
+    EXPECT_FALSE(line.declares(kUndeclaredOption));
+    EXPECT_DEATH(line.isSet(kUndeclaredOption),
+                 "tool run reads --other, which it does not declare");
+    EXPECT_DEATH(line.value(kUndeclaredOption), "tool run reads --other");
 }
 
 } // namespace
