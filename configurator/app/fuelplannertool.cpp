@@ -1,7 +1,7 @@
 #include "configurator/app/fuelplannertool.h"
 
-#include "configurator/fuel/fuelplanner.h"
-#include "configurator/loadsheet/loadsheetexport.h"
+#include "configurator/fuel/dialogs/fuelplanner.h"
+#include "configurator/loadsheet/dialogs/loadsheetexport.h"
 #include "configurator/session/sessionstate.h"
 
 std::optional<fuel::FlightModel> sessionFlight() {

@@ -13,10 +13,10 @@
 #include "configurator/cli/payloadcommand.h"
 #include "configurator/cli/prefscommand.h"
 #include "configurator/cli/programline.h"
-#include "configurator/fuel/fuelscreenshots.h"
-#include "configurator/keys/keysscreenshots.h"
-#include "configurator/load/loadscreenshots.h"
-#include "configurator/prefs/prefsscreenshots.h"
+#include "configurator/fuel/dialogs/fuelscreenshots.h"
+#include "configurator/keys/dialogs/keysscreenshots.h"
+#include "configurator/load/dialogs/loadscreenshots.h"
+#include "configurator/prefs/dialogs/prefsscreenshots.h"
 #include "configurator/session/installpaths.h"
 
 #include <QApplication>

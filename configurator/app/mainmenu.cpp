@@ -4,8 +4,8 @@
 #include "common/ui/writefailure.h"
 #include "configurator/app/aircraftselector.h"
 #include "configurator/app/fuelplannertool.h"
-#include "configurator/keys/keyassignmentstool.h"
-#include "configurator/prefs/configurationdialog.h"
+#include "configurator/keys/dialogs/keyassignmentstool.h"
+#include "configurator/prefs/dialogs/configurationdialog.h"
 #include "configurator/res/shellart.h"
 #include "configurator/session/sessionstate.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/profile/profile.h"
 #include "common/ui/dialogtemplate.h"
-#include "configurator/load/loadmanagertool.h"
+#include "configurator/load/dialogs/loadmanagertool.h"
 
 #include <QIcon>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "common/ui/messagebox.h"
 #include "configurator/app/aircraftselector.h"
 #include "configurator/app/mainmenu.h"
-#include "configurator/prefs/configurationdialog.h"
+#include "configurator/prefs/dialogs/configurationdialog.h"
 #include "configurator/session/installpaths.h"
 #include "configurator/session/sessionstate.h"
 #include "tests/support/tempdir.h"

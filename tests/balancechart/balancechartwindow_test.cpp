@@ -1,5 +1,5 @@
-#include "configurator/balancechart/balancechartview.h"
-#include "configurator/balancechart/balancechartwindow.h"
+#include "configurator/balancechart/dialogs/balancechartview.h"
+#include "configurator/balancechart/dialogs/balancechartwindow.h"
 #include "tests/balancechart/chartimage.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // fuel weight to the fuel planner; Cancel writes and hands over nothing.
 #include "common/ui/messagebox.h"
 #include "configurator/app/mainmenu.h"
-#include "configurator/load/loadmanagerdialog.h"
+#include "configurator/load/dialogs/loadmanagerdialog.h"
 #include "configurator/session/installpaths.h"
 #include "configurator/session/sessionstate.h"
 #include "tests/support/tempdir.h"

@@ -1,6 +1,6 @@
 #include "common/backup/backupstore.h"
 #include "common/ui/messagebox.h"
-#include "configurator/prefs/configurationdialog.h"
+#include "configurator/prefs/dialogs/configurationdialog.h"
 #include "configurator/prefs/preferences.h"
 #include "tests/prefs/prefsfixture.h"
 #include "tests/support/backupfolder.h"

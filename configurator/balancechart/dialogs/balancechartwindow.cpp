@@ -1,5 +1,5 @@
-#include "configurator/balancechart/balancechartwindow.h"
-#include "configurator/balancechart/balancechartview.h"
+#include "configurator/balancechart/dialogs/balancechartwindow.h"
+#include "configurator/balancechart/dialogs/balancechartview.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "configurator/keys/keyconfig.h"
+#include "configurator/keys/dialogs/keyconfig.h"
 
 #include "common/platform/windows1252.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/outsidechange.h"
 #include "common/ui/writefailure.h"
-#include "configurator/keys/keyassigner.h"
+#include "configurator/keys/dialogs/keyassigner.h"
 #include "configurator/keys/keynames.h"
 #include "configurator/keys/shortcutstore.h"
 

@@ -1,10 +1,10 @@
-#include "configurator/keys/keysscreenshots.h"
+#include "configurator/keys/dialogs/keysscreenshots.h"
 
 #include "common/ui/messagebox.h"
 #include "common/ui/screenshot.h"
-#include "configurator/keys/keyassigner.h"
-#include "configurator/keys/keycapturefield.h"
-#include "configurator/keys/keyconfig.h"
+#include "configurator/keys/dialogs/keyassigner.h"
+#include "configurator/keys/dialogs/keycapturefield.h"
+#include "configurator/keys/dialogs/keyconfig.h"
 #include "configurator/session/installpaths.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "configurator/prefs/configurationdialog.h"
+#include "configurator/prefs/dialogs/configurationdialog.h"
 
 #include "common/ui/messagebox.h"
 #include "common/ui/outsidechange.h"

@@ -1,4 +1,4 @@
-#include "configurator/load/loadmanagerdialog.h"
+#include "configurator/load/dialogs/loadmanagerdialog.h"
 
 #include "common/ui/coloredit.h"
 #include "common/ui/fillbar.h"

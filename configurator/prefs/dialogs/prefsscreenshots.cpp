@@ -1,7 +1,7 @@
-#include "configurator/prefs/prefsscreenshots.h"
+#include "configurator/prefs/dialogs/prefsscreenshots.h"
 
 #include "common/ui/screenshot.h"
-#include "configurator/prefs/configurationdialog.h"
+#include "configurator/prefs/dialogs/configurationdialog.h"
 
 QStringList savePrefsScreenshots(const QString& dir) {
     QStringList written;

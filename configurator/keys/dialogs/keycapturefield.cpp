@@ -1,4 +1,4 @@
-#include "configurator/keys/keycapturefield.h"
+#include "configurator/keys/dialogs/keycapturefield.h"
 
 #include "common/platform/windows1252.h"
 #include "configurator/keys/physicalkeys.h"

@@ -1,8 +1,8 @@
-#include "configurator/keys/keyassigner.h"
+#include "configurator/keys/dialogs/keyassigner.h"
 
 #include "common/platform/windows1252.h"
 #include "common/ui/messagebox.h"
-#include "configurator/keys/keycapturefield.h"
+#include "configurator/keys/dialogs/keycapturefield.h"
 #include "configurator/keys/keynames.h"
 
 #include <QLineEdit>

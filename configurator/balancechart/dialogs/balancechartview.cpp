@@ -1,4 +1,4 @@
-#include "configurator/balancechart/balancechartview.h"
+#include "configurator/balancechart/dialogs/balancechartview.h"
 #include "configurator/balancechart/balancechart.h"
 
 #include <QPainter>

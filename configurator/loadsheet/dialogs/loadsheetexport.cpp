@@ -1,8 +1,8 @@
-#include "configurator/loadsheet/loadsheetexport.h"
+#include "configurator/loadsheet/dialogs/loadsheetexport.h"
 
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
-#include "configurator/fuel/fuelplanner.h"
+#include "configurator/fuel/dialogs/fuelplanner.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/loadsheet/loadsheet.h"
 #include "configurator/loadsheet/loadsheetpdf.h"

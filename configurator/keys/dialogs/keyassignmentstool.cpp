@@ -1,6 +1,6 @@
-#include "configurator/keys/keyassignmentstool.h"
+#include "configurator/keys/dialogs/keyassignmentstool.h"
 
-#include "configurator/keys/keyconfig.h"
+#include "configurator/keys/dialogs/keyconfig.h"
 #include "configurator/session/installpaths.h"
 
 void runKeyAssignments(QWidget* parent) {

@@ -1,9 +1,9 @@
-#include "configurator/fuel/fuelplanner.h"
+#include "configurator/fuel/dialogs/fuelplanner.h"
 
 #include "common/ui/coloredit.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
-#include "configurator/balancechart/balancechartwindow.h"
+#include "configurator/balancechart/dialogs/balancechartwindow.h"
 #include "configurator/fuel/flightchart.h"
 #include "configurator/fuel/flightplanimport.h"
 #include "configurator/fuel/fuelunits.h"

@@ -1,9 +1,9 @@
-#include "configurator/fuel/fuelscreenshots.h"
+#include "configurator/fuel/dialogs/fuelscreenshots.h"
 
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/screenshot.h"
-#include "configurator/fuel/fuelplanner.h"
+#include "configurator/fuel/dialogs/fuelplanner.h"
 #include "configurator/load/loadmanager.h"
 
 #include <QDialog>
