@@ -53,6 +53,7 @@ void printText(const fuel::FlightModel& flight, QTextStream& out) {
         return QStringLiteral("%1 %2").arg(value).arg(symbol);
     };
     out << aircraft.designation << " fuel plan\n";
+    row("Zero Fuel Wt", kg(shown.zeroFuelWeight));
     row("Trip Fuel", kg(shown.tripFuel));
     row("Route Reserve",
         QStringLiteral("%1 (%2%)").arg(kg(shown.routeReserve)).arg(input.reservePercent));
@@ -95,6 +96,8 @@ void printText(const fuel::FlightModel& flight, QTextStream& out) {
     }
     if (limits.anyExceeded())
         out << "\n" << fuel::limitsWarningText(limits, unit) << "\n";
+    if (!flight.fault() && flight.zeroFuelWeightBelowEmpty())
+        out << "\n" << *flight.noSheetReason() << "\n";
 }
 
 // In kilograms the tank's amount is "kg"; in pounds "lb" as well, beside it.
@@ -111,6 +114,7 @@ QJsonValue jsonTank(const fuel::TankLoad& tank, WeightUnit unit) {
 
 void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, QTextStream& out) {
     const AircraftType& aircraft = flight.aircraft();
+    const fuel::FuelPlanInput& input = flight.input();
     const fuel::FuelPlan& plan = flight.fuelPlan();
     const fuel::FlightFigures& shown = flight.figures();
     const fuel::FlightSummary& summary = flight.summary();
@@ -152,6 +156,14 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, QTextStream
                                                ? QJsonValue(QJsonValue::Null)
                                                : QJsonValue(balance.unavailable)},
         {QStringLiteral("zfw_from_payload"), zfwFromPayload},
+        {QStringLiteral("zero_fuel_weight_below_empty"), flight.zeroFuelWeightBelowEmpty()},
+        // What the plan was made of, so that an import can be checked.
+        {QStringLiteral("distance"), input.distance},
+        {QStringLiteral("altitude"), input.altitude},
+        {QStringLiteral("cost_index"), input.costIndex},
+        {QStringLiteral("taxi_fuel"), shown.taxiFuel},
+        {QStringLiteral("final_fuel"), shown.finalFuel},
+        {QStringLiteral("reserve_percent"), input.reservePercent},
     };
     // Only in pounds, so a plan in kilograms reads as it always has.
     if (unit == WeightUnit::Pounds)
@@ -175,13 +187,13 @@ std::vector<cli::Option> fuelOptions() {
 const cli::CommandSyntax& fuelCommandSyntax() {
     using namespace cli_options;
     static const std::string usage =
-        (QStringLiteral("configurator fuel %1 %2 %3 %4\n    ")
-             .arg(kAircraftOption.synopsis(), kDistanceOption.synopsis(),
+        (QStringLiteral("configurator %1 fuel %2\n    %3 %4 %5\n    ")
+             .arg(kFsRootOption.bracketed(), kAircraftOption.synopsis(), kDistanceOption.synopsis(),
                   kAltitudeOption.synopsis(), kZfwOption.bracketed()) +
          QLatin1String(flightDefaultsUsage()) +
-         QStringLiteral("\n    %1\nconfigurator fuel %2 %3 [any option above]")
-             .arg(cli::bracketed({kUnitOption, kJsonOption}), kOfpOption.synopsis(),
-                  kAircraftOption.bracketed()))
+         QStringLiteral("\n    %1\nconfigurator %2 fuel %3 %4\n    [any option above]")
+             .arg(cli::bracketed({kUnitOption, kJsonOption}), kFsRootOption.bracketed(),
+                  kOfpOption.synopsis(), kAircraftOption.bracketed()))
             .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator fuel",
@@ -200,8 +212,9 @@ const cli::CommandSyntax& fuelCommandSyntax() {
         "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
         "its pounds turned into kilograms; a figure given on the line replaces the\n"
         "plan's. The plan must be for the --aircraft given, if any.\n"
-        "A plan that is not valid (a distance too short for the altitude) is printed\n"
-        "with the warning, and the exit status is 1.",
+        "A plan that is not valid (a distance too short for the altitude, an altitude\n"
+        "above the performance tables, a trip fuel below zero) is printed with the\n"
+        "warning, and the exit status is 1.",
         fuelOptions(),
         nullptr,
         "0 done, 1 the plan is not valid, the flight plan cannot be read or used or "

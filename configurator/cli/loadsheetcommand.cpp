@@ -64,8 +64,10 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
         "SimBrief flight plan (XML) unless given on the line, and the aircraft too\n"
         "when --aircraft is not given, and the flight number, airports and date head\n"
         "the sheet; the zero fuel weight is always the payload's. A fuel plan that\n"
-        "is not valid (a distance too short for the altitude) is no load sheet:\n"
-        "nothing is written and its warning is told.",
+        "is not valid (a distance too short for the altitude, an altitude above the\n"
+        "performance tables, a trip fuel below zero), a zero fuel weight below the\n"
+        "aircraft's empty weight or block fuel the tanks cannot hold is no load\n"
+        "sheet: nothing is written and the reason is told.",
         loadsheetOptions(),
         nullptr,
         "0 done, 1 the fuel plan is not valid, the PDF or a file it needs cannot be "
@@ -117,7 +119,7 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     model.setEntries(entries);
     model.setSaved({std::move(saved), fuel::maxGrossWeightLb(payload.aircraft->code)});
     model.plan();
-    if (const auto invalid = model.faultText()) {
+    if (const auto invalid = model.noSheetReason()) {
         return cli::failure(syntax,
                             QString(*invalid).replace(u'\n', u' ') +
                                 QStringLiteral(" No load sheet was written."),

@@ -125,6 +125,56 @@ std::int32_t FlightModel::zeroFuelWeightShown() const {
     return zfw.inUnit(unit_);
 }
 
+// Take-off and landing weights as 64-bit sums of the figures they are made of.
+std::optional<PlanFault> FlightModel::fault() const {
+    const std::int64_t takeoff =
+        std::int64_t{figures_.zeroFuelWeight} + figures_.blockFuel - figures_.taxiFuel;
+    const std::int64_t landing = takeoff - figures_.tripFuel;
+    const bool counted = takeoff == summary_.weights.takeoff && landing == summary_.weights.landing;
+    return planFault(input_, plan_, counted);
+}
+
+std::optional<QString> FlightModel::faultText() const {
+    const auto found = fault();
+    if (!found)
+        return std::nullopt;
+    return planFaultText(*found, input_, plan_);
+}
+
+std::int32_t FlightModel::emptyWeightShown() const {
+    if (const CLoadManager* payload = saved_.payload.get())
+        return payload->figures().aircraftWeight;
+    const double kilograms = type_->defaultEmptyWeightLb * weight::kPoundsToKilograms;
+    return toDisplayUnit(weight::truncated(kilograms), unit_);
+}
+
+bool FlightModel::zeroFuelWeightBelowEmpty() const {
+    const CLoadManager* payload = saved_.payload.get();
+    const std::int32_t emptyKg =
+        payload ? payload->emptyWeightKg()
+                : weight::truncated(type_->defaultEmptyWeightLb * weight::kPoundsToKilograms);
+    return input_.zeroFuelWeight < emptyKg;
+}
+
+std::optional<QString> FlightModel::noSheetReason() const {
+    if (const auto text = faultText())
+        return text;
+    const QString unit = QLatin1String(unitSymbol(unit_));
+    if (zeroFuelWeightBelowEmpty())
+        return QStringLiteral("The zero fuel weight of %1 %3 is below the empty weight\n"
+                              "of %2 %3 of this aircraft: the plan is not for it.")
+            .arg(figures_.zeroFuelWeight)
+            .arg(emptyWeightShown())
+            .arg(unit);
+    if (exceedsCapacity(plan_.tanks))
+        return QStringLiteral("The block fuel of %1 %3 does not fit in the tanks:\n"
+                              "%2 %3 do not fit.")
+            .arg(figures_.blockFuel)
+            .arg(figures_.remainder)
+            .arg(unit);
+    return std::nullopt;
+}
+
 std::optional<std::int32_t> FlightModel::maxTakeoffShown() const {
     if (!saved_.maxGrossLb)
         return std::nullopt;

@@ -123,8 +123,17 @@ public:
     const FlightFigures& figures() const { return figures_; }
     const FlightSummary& summary() const { return summary_; }
     // Why the plan is no plan to fly; nothing when it is one.
-    std::optional<PlanFault> fault() const { return planFault(plan_); }
-    std::optional<QString> faultText() const { return invalidPlanText(input_, plan_); }
+    std::optional<PlanFault> fault() const;
+    std::optional<QString> faultText() const;
+    // The zero fuel weight is below the aircraft's empty weight (its file's,
+    // else the type's): a plan typed or imported for another aircraft.
+    bool zeroFuelWeightBelowEmpty() const;
+    // The aircraft's empty weight in unit(), as the load manager shows it.
+    std::int32_t emptyWeightShown() const;
+    // Why no load sheet is printed for this plan: a fault, a zero fuel weight
+    // below the empty weight, block fuel the tanks cannot hold. Nothing when
+    // one is.
+    std::optional<QString> noSheetReason() const;
     // The plan is for the payload saved: its zero fuel weight is the payload's.
     bool isForPayload() const;
 

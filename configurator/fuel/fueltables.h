@@ -12,6 +12,10 @@ namespace fuel {
 // The aircraft's own constants (factors, offsets, capacities) are in the
 // aircraft table; its `fuelTables` picks the climb and descent tables here.
 
+// The highest level of the climb, descent and cruise tables of every type:
+// above it a plan is an extrapolation no aircraft flies.
+inline constexpr std::int32_t kTopLevelFt = 39000;
+
 // Reference empty weight in kg: the pound figure times 0.4536 (double),
 // truncated.
 std::int32_t referenceEmptyWeightKg(const AircraftType& aircraft);

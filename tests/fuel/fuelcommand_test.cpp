@@ -39,26 +39,29 @@ TEST_F(FuelCommand, JsonPlanOfTheWorkedExample) {
     // One line; JSON objects are unordered, so compared as parsed.
     EXPECT_EQ(r.out.count(QLatin1Char('\n')), 1);
     EXPECT_TRUE(r.out.endsWith(QLatin1Char('\n')));
-    EXPECT_EQ(QJsonDocument::fromJson(r.out.toUtf8()),
-              QJsonDocument::fromJson("{\"aircraft\":\"A330-200\",\"trip_fuel\":45996,"
-                                      "\"route_reserve\":2299,\"block_fuel\":49495,\"remainder\":1,"
-                                      "\"capacity_warning\":false,\"too_short_for_altitude\":false,"
-                                      "\"inner\":{\"kg\":24747,\"fraction\":0.732507},"
-                                      "\"outer\":{\"kg\":0,\"fraction\":0},"
-                                      "\"center\":{\"kg\":0,\"fraction\":0},"
-                                      "\"trim\":{\"kg\":0,\"fraction\":0},"
-                                      "\"takeoff_weight\":219295,\"landing_weight\":173299,"
-                                      "\"max_takeoff_weight\":null,"
-                                      "\"takeoff_weight_warning\":false,"
-                                      "\"zero_fuel_weight\":170000,"
-                                      "\"max_zero_fuel_weight\":null,\"max_landing_weight\":null,"
-                                      "\"zero_fuel_weight_warning\":false,"
-                                      "\"landing_weight_warning\":false,"
-                                      "\"underload\":null,\"limited_by\":null,"
-                                      "\"zfw_cg_mac\":null,\"takeoff_cg_mac\":null,"
-                                      "\"landing_cg_mac\":null,"
-                                      "\"cg_unavailable\":\"the aircraft is not installed\","
-                                      "\"zfw_from_payload\":false}\n"))
+    EXPECT_EQ(
+        QJsonDocument::fromJson(r.out.toUtf8()),
+        QJsonDocument::fromJson("{\"aircraft\":\"A330-200\",\"trip_fuel\":45996,"
+                                "\"route_reserve\":2299,\"block_fuel\":49495,\"remainder\":1,"
+                                "\"capacity_warning\":false,\"too_short_for_altitude\":false,"
+                                "\"inner\":{\"kg\":24747,\"fraction\":0.732507},"
+                                "\"outer\":{\"kg\":0,\"fraction\":0},"
+                                "\"center\":{\"kg\":0,\"fraction\":0},"
+                                "\"trim\":{\"kg\":0,\"fraction\":0},"
+                                "\"takeoff_weight\":219295,\"landing_weight\":173299,"
+                                "\"max_takeoff_weight\":null,"
+                                "\"takeoff_weight_warning\":false,"
+                                "\"zero_fuel_weight\":170000,"
+                                "\"max_zero_fuel_weight\":null,\"max_landing_weight\":null,"
+                                "\"zero_fuel_weight_warning\":false,"
+                                "\"landing_weight_warning\":false,"
+                                "\"underload\":null,\"limited_by\":null,"
+                                "\"zfw_cg_mac\":null,\"takeoff_cg_mac\":null,"
+                                "\"landing_cg_mac\":null,"
+                                "\"cg_unavailable\":\"the aircraft is not installed\","
+                                "\"zfw_from_payload\":false,\"zero_fuel_weight_below_empty\":false,"
+                                "\"distance\":3000,\"altitude\":35000,\"cost_index\":50,"
+                                "\"taxi_fuel\":200,\"final_fuel\":1000,\"reserve_percent\":5}\n"))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("\"fraction\":0.732507,"))); // six digits
 }

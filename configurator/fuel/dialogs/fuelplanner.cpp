@@ -327,6 +327,9 @@ bool CFuelPlanner::validate() {
     // The figures stay as computed; the user must not take them for a plan.
     if (const auto fault = model_.faultText())
         ui::showMessage(this, *fault, QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
+    else if (model_.zeroFuelWeightBelowEmpty())
+        ui::showMessage(this, *model_.noSheetReason(), QStringLiteral("WARNING"),
+                        ui::MessageIcon::Exclamation);
     if (fuel::exceedsCapacity(model_.fuelPlan().tanks)) {
         // The amount that does not fit, as the terminal says it, beside the text.
         ui::showMessage(
@@ -511,9 +514,9 @@ void CFuelPlanner::exportLoadSheet() {
     if (!model_.planned() && !validate())
         return;
     // A plan Validate warned about is no plan to fly, nor to print.
-    if (const auto fault = model_.faultText()) {
+    if (const auto reason = model_.noSheetReason()) {
         ui::showMessage(this,
-                        QStringLiteral("No load sheet is printed for this plan:\n%1").arg(*fault),
+                        QStringLiteral("No load sheet is printed for this plan:\n%1").arg(*reason),
                         QStringLiteral("ERROR"), ui::MessageIcon::Error);
         return;
     }

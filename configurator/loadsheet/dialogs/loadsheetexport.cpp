@@ -53,6 +53,13 @@ void exportPlannedFlight(CFuelPlanner& planner) {
             return; // Validate said why
         if (flight.fault() || !flight.payload())
             return; // Validate warned
+        if (const auto reason = flight.noSheetReason()) {
+            ui::showMessage(
+                &planner,
+                QStringLiteral("No load sheet is printed for this plan:\n%1").arg(*reason),
+                QStringLiteral("ERROR"), ui::MessageIcon::Error);
+            return;
+        }
     }
     const Sheet sheet = composeSheet(flight, QDateTime::currentDateTimeUtc());
 
