@@ -1,4 +1,5 @@
 #include "configurator/cli/backuptext.h"
+#include "common/backup/backupstore.h"
 
 #include <QDir>
 
@@ -9,7 +10,7 @@ QString shownTime(const QDateTime& time) {
 }
 
 QString native(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(backup::spelledAsOnDisk(path));
 }
 
 QString bytes(qint64 size) {

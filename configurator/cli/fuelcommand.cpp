@@ -97,7 +97,7 @@ void printText(const fuel::FlightModel& flight, QTextStream& out) {
     if (limits.anyExceeded())
         out << "\n" << fuel::limitsWarningText(limits, unit) << "\n";
     if (!flight.fault() && flight.zeroFuelWeightBelowEmpty())
-        out << "\n" << *flight.noSheetReason() << "\n";
+        out << "\n" << flight.noSheetReason()->replace(u'\n', u' ') << "\n";
 }
 
 // In kilograms the tank's amount is "kg"; in pounds "lb" as well, beside it.
@@ -260,7 +260,8 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         return *status;
     model.readSaved();
     const CLoadManager* saved = model.payload();
-    const bool zfwFromPayload = model.entries().zeroFuelWeight.kilograms() <= 0 && saved;
+    // Only when none is given: one typed that comes to less than a kilogram is missing.
+    const bool zfwFromPayload = model.entries().zeroFuelWeight.empty && saved;
     if (zfwFromPayload) {
         fuel::FlightEntries entries = model.entries();
         entries.zeroFuelWeight = fuel::EnteredWeight::of(saved->lastZfw(), WeightUnit::Kilograms);

@@ -125,12 +125,16 @@ std::int32_t FlightModel::zeroFuelWeightShown() const {
     return zfw.inUnit(unit_);
 }
 
-// Take-off and landing weights as 64-bit sums of the figures they are made of.
+// The figures in the unit shown as 64-bit sums of their parts: one pinned at
+// the end of the 32-bit range is no longer the sum it stands for.
 std::optional<PlanFault> FlightModel::fault() const {
-    const std::int64_t takeoff =
-        std::int64_t{figures_.zeroFuelWeight} + figures_.blockFuel - figures_.taxiFuel;
-    const std::int64_t landing = takeoff - figures_.tripFuel;
-    const bool counted = takeoff == summary_.weights.takeoff && landing == summary_.weights.landing;
+    const FlightFigures& f = figures_;
+    const FlightWeights& w = summary_.weights;
+    const std::int64_t block = std::int64_t{f.tripFuel} + f.routeReserve + f.finalFuel + f.taxiFuel;
+    const std::int64_t takeoff = std::int64_t{f.zeroFuelWeight} + f.blockFuel - f.taxiFuel;
+    const std::int64_t landing = takeoff - f.tripFuel;
+    const bool counted = block == f.blockFuel && takeoff == w.takeoff && landing == w.landing &&
+                         f.blockFuel < INT32_MAX && w.takeoff < INT32_MAX;
     return planFault(input_, plan_, counted);
 }
 
@@ -190,10 +194,18 @@ void FlightModel::compute() {
     f.blockFuel = toDisplayUnit(plan_.blockFuel, unit_);
     f.routeReserve =
         weight::truncated(static_cast<double>(f.blockFuel) - f.tripFuel - f.finalFuel - f.taxiFuel);
+    // Taxi and final fuel typed in pounds stand for up to a kilogram more
+    // than the plan holds; with no reserve to take that up, the block fuel
+    // shown is their sum rather than a reserve below zero.
+    if (f.routeReserve < 0 && plan_.routeReserve >= 0 && plan_.tripFuel >= 0) {
+        f.blockFuel = weight::truncated(static_cast<double>(f.blockFuel) - f.routeReserve);
+        f.routeReserve = 0;
+    }
     f.takeoffFuel = weight::truncated(static_cast<double>(f.blockFuel) - f.taxiFuel);
     f.remainder = toDisplayUnit(plan_.tanks.remainder, unit_);
 
-    summary_.weights = flightWeights(f.zeroFuelWeight, f.taxiFuel, plan_, unit_, saved_.maxGrossLb);
+    summary_.weights = flightWeights(f.zeroFuelWeight, f.taxiFuel, f.blockFuel, f.tripFuel, unit_,
+                                     saved_.maxGrossLb);
     summary_.limits = flightLimits(*type_, f.zeroFuelWeight, summary_.weights, unit_);
     if (const CLoadManager* payload = saved_.payload.get()) {
         summary_.balance = flightBalance(*payload, input_, plan_, f.zeroFuelWeight, unit_);

@@ -20,9 +20,13 @@ bool isPounds(WeightUnit unit) {
 
 FlightWeights flightWeights(std::int32_t zfw, std::int32_t taxi, const FuelPlan& plan,
                             WeightUnit unit, std::optional<double> maxGrossLb) {
+    return flightWeights(zfw, taxi, toDisplayUnit(plan.blockFuel, unit),
+                         toDisplayUnit(plan.tripFuel, unit), unit, maxGrossLb);
+}
+
+FlightWeights flightWeights(std::int32_t zfw, std::int32_t taxi, std::int32_t block,
+                            std::int32_t trip, WeightUnit unit, std::optional<double> maxGrossLb) {
     FlightWeights weights;
-    const double block = toDisplayUnit(plan.blockFuel, unit);
-    const double trip = toDisplayUnit(plan.tripFuel, unit);
     weights.takeoff = weight::truncated(static_cast<double>(zfw) + block - taxi);
     weights.landing = weight::truncated(static_cast<double>(weights.takeoff) - trip);
     if (maxGrossLb) {

@@ -25,6 +25,9 @@ struct FlightWeights {
 // maxGrossWeightLb().
 FlightWeights flightWeights(std::int32_t zfw, std::int32_t taxi, const FuelPlan& plan,
                             WeightUnit unit, std::optional<double> maxGrossLb);
+// The same from the block and trip fuel as shown.
+FlightWeights flightWeights(std::int32_t zfw, std::int32_t taxi, std::int32_t block,
+                            std::int32_t trip, WeightUnit unit, std::optional<double> maxGrossLb);
 
 // max_gross_weight of the primary aircraft.cfg of aircraft `code` below
 // InstallFolder; nothing when the file or the value is missing, not a

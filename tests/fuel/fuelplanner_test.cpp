@@ -665,4 +665,56 @@ TEST_F(FuelPlannerTest, ValidateShowsTheBalanceOfThePayloadsFlightAndItsChart) {
     resolveInstallPaths(std::string(), "");
 }
 
+bool markedOver(const CFuelPlanner& planner, int id) {
+    return planner.field(id)->palette().color(QPalette::Base) == QColor(255, 190, 190);
+}
+
+// The A330-300's table maxima (MZFW 173000 kg, MLW 185000 kg) under their
+// weights, in the unit shown; each weight red while above its maximum.
+TEST_F(FuelPlannerTest, ZeroFuelAndLandingMaximaShowAndMarkTheirWeights) {
+    choose(kA330_300, 172000);
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
+    EXPECT_EQ(text(planner, P::kZeroFuelMax), "max 173000 kg");
+    EXPECT_EQ(text(planner, P::kLandingUnit), "max 185000 kg");
+    planner.control<QRadioButton>(P::kImperial)->click();
+    EXPECT_EQ(text(planner, P::kZeroFuelMax), "max 381400 lb");
+    EXPECT_EQ(text(planner, P::kLandingUnit), "max 407855 lb");
+    EXPECT_EQ(text(planner, P::kUnderloadLimit), "lb"); // before any Validate
+    planner.control<QRadioButton>(P::kMetric)->click();
+    EXPECT_EQ(text(planner, P::kUnderloadLimit), "kg");
+
+    // 172000 kg with 40% reserve lands above the MLW: an overload named by it.
+    type(planner, P::kDistance, "3000");
+    type(planner, P::kAltitude, "35000");
+    type(planner, P::kRouteReserve, "40");
+    planner.sendCommand(P::kValidate);
+    ASSERT_TRUE(planner.resultsShown());
+    ASSERT_TRUE(planner.summary().limits.overLanding);
+    EXPECT_GT(std::stoi(text(planner, P::kLandingWeight)), 185000);
+    EXPECT_TRUE(markedOver(planner, P::kLandingWeight));
+    EXPECT_FALSE(markedOver(planner, P::kZeroFuelWeight));
+    EXPECT_EQ(text(planner, P::kUnderloadLimit), "kg, an overload\nby MLW");
+    planner.control<QRadioButton>(P::kImperial)->click();
+    EXPECT_TRUE(markedOver(planner, P::kLandingWeight));
+    EXPECT_EQ(text(planner, P::kUnderloadLimit), "lb, an overload\nby MLW");
+    planner.control<QRadioButton>(P::kMetric)->click();
+
+    // Above the MZFW: the typed figure turns red at Validate, not before,
+    // and back at the next edit.
+    type(planner, P::kZeroFuelWeight, "175000");
+    type(planner, P::kDistance, "500");
+    type(planner, P::kRouteReserve, "5");
+    EXPECT_FALSE(markedOver(planner, P::kZeroFuelWeight));
+    planner.sendCommand(P::kValidate);
+    EXPECT_TRUE(markedOver(planner, P::kZeroFuelWeight));
+    EXPECT_FALSE(markedOver(planner, P::kLandingWeight));
+    EXPECT_EQ(text(planner, P::kUnderloadLimit), "kg, an overload\nby MZFW");
+    planner.control<QRadioButton>(P::kImperial)->click();
+    EXPECT_TRUE(markedOver(planner, P::kZeroFuelWeight));
+    type(planner, P::kZeroFuelWeight, "300000");
+    EXPECT_FALSE(markedOver(planner, P::kZeroFuelWeight));
+    EXPECT_EQ(text(planner, P::kUnderloadLimit), "lb");
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace loadsheet_export {
@@ -42,6 +43,26 @@ protected:
         CurrentAircraft = kNoAircraft;
         AircraftZfw[kA330_200 - kFirstAircraft] = 0;
     }
+    // Every type installed with a payload, its wing and its tanks.
+    void installEveryType() {
+        for (const AircraftType& type : kAircraftTypes) {
+            std::string path = aircraftFileTexts(type).front();
+            std::replace(path.begin(), path.end(), '\\', '/');
+            path.erase(0, path.find_first_not_of('/')); // below the simulator folder
+            testing_support::writeFile(sim.path() / path,
+                                       "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=837756\r\n"
+                                       "empty_weight=" +
+                                           std::to_string(type.defaultEmptyWeightLb) +
+                                           "\r\nreference_datum_position=0, 0, 0\r\n"
+                                           "empty_weight_CG_position=8.0, 0, 0\r\n"
+                                           "station_load.2=\"20789,   16.0, 0.0, 0.0, Baggage\"\r\n"
+                                           "station_load.3=\"9000,   0.0, 0.0, 0.0, Cargo\"\r\n"
+                                           "station_load.4=\"4960,   26.0, 0.0, 0.0, First\"\r\n"
+                                           "station_load.5=\"41336,  0.0, 0.0, 0.0, Coach\"\r\n" +
+                                           std::string(testing_support::kA330WingAndTanks));
+        }
+    }
+
     QString sheet() const { return QString::fromStdString((sim.path() / "sheet.pdf").string()); }
     static void type(CFuelPlanner& planner, int id, const char* value) {
         planner.field(id)->setText(QString::fromLatin1(value));

@@ -43,6 +43,7 @@ constexpr ui::Control kControls[] = {
     {ui::kNoId, Kind::Text, "Zero Fuel Weight *", 14, 114, 68, 10},
     {CFuelPlanner::kZeroFuelWeight, Kind::Edit, "", 84, 112, 44, 12, ui::Right},
     {CFuelPlanner::kZfwUnit, Kind::Text, "kg", 131, 114, 28, 10},
+    {CFuelPlanner::kZeroFuelMax, Kind::Text, "", 84, 125, 80, 9},
     {ui::kNoId, Kind::Text, "Taxi Fuel", 170, 66, 54, 10},
     {CFuelPlanner::kTaxiFuel, Kind::Edit, "", 226, 64, 44, 12, ui::Right},
     {CFuelPlanner::kTaxiUnit, Kind::Text, "kg", 273, 66, 28, 10},
@@ -121,7 +122,7 @@ constexpr int kResultFields[] = {
     CFuelPlanner::kLandingWeight, CFuelPlanner::kZfwCg,     CFuelPlanner::kTakeoffCg,
     CFuelPlanner::kLandingCg,     CFuelPlanner::kUnderload};
 
-// The take-off weight while it is above the maximum.
+// A weight while it is above its maximum.
 const QColor kOverMaximumBackground{255, 190, 190};
 const QColor kOverMaximumText{120, 0, 0};
 
@@ -152,6 +153,19 @@ void paintField(QLineEdit* field, const QColor& background, const QColor& text) 
 }
 
 const QString kMissingTank = QStringLiteral("---");
+
+// The maximum a weight exceeds, as the overload names it.
+QLatin1String maximumMark(fuel::WeightLimit limit) {
+    switch (limit) {
+    case fuel::WeightLimit::ZeroFuel:
+        return QLatin1String("MZFW");
+    case fuel::WeightLimit::Landing:
+        return QLatin1String("MLW");
+    case fuel::WeightLimit::Takeoff:
+        break;
+    }
+    return QLatin1String("MTOW");
+}
 
 } // namespace
 
@@ -184,6 +198,7 @@ CFuelPlanner::CFuelPlanner(fuel::FlightModel& model, QWidget* parent)
         placeCustom(colors.id, result);
     }
     control<QLabel>(kBalanceNote)->setWordWrap(true);
+    inputColors_ = field(kZeroFuelWeight)->palette();
     QFont bold = field(kBlockFuel)->font();
     bold.setBold(true);
     field(kBlockFuel)->setFont(bold);
@@ -199,8 +214,7 @@ QLineEdit* CFuelPlanner::field(int id) const {
 void CFuelPlanner::open() {
     setChecked(model_.unit() == WeightUnit::Pounds ? kImperial : kMetric, true);
     showEntries();
-    if (model_.unit() == WeightUnit::Pounds)
-        showWeightUnits();
+    showWeightUnits();
     if (model_.planned())
         showResults();
 }
@@ -304,8 +318,7 @@ void CFuelPlanner::clearResults() {
     model_.clear();
     for (int id : kResultFields)
         setFieldText(id, QString());
-    paintField(field(kTakeoffWeight), palette().color(QPalette::Window),
-               palette().color(QPalette::WindowText));
+    showOverMaxima();
     control<QLabel>(kBalanceNote)->setText(QStringLiteral("CG in % MAC"));
     control<QLabel>(kUnderloadLimit)->setText(QLatin1String(unitSymbol(model_.unit())));
     if (chartWindow_)
@@ -365,7 +378,10 @@ void CFuelPlanner::showBalance() {
     setFieldText(kUnderload,
                  limits.underload ? QString::number(*limits.underload) : QStringLiteral("---"));
     QString limit = symbol;
-    if (limits.underload && *limits.underload < 0)
+    if (limits.underload && *limits.underload < 0 && limits.limitedBy)
+        limit =
+            QStringLiteral("%1, an overload\nby %2").arg(symbol, maximumMark(*limits.limitedBy));
+    else if (limits.underload && *limits.underload < 0)
         limit = QStringLiteral("%1\nan overload").arg(symbol);
     else if (limits.limitedBy)
         limit = QStringLiteral("%1, limited\nby %2")
@@ -394,14 +410,43 @@ void CFuelPlanner::showBalanceChart() {
     chartWindow_->activateWindow();
 }
 
-// The unit below each weight; under the take-off weight with the maximum it
-// is checked against, once Validate has found one.
+// The unit below each weight, with the maximum it is checked against: the
+// take-off one once Validate has read it from the aircraft's file, the zero
+// fuel and landing ones whenever the table knows them.
 void CFuelPlanner::showWeightUnits() {
     const QString unit = QLatin1String(unitSymbol(model_.unit()));
-    control<QLabel>(kLandingUnit)->setText(unit);
-    const auto maximum = model_.maxTakeoffShown();
-    control<QLabel>(kTakeoffUnit)
-        ->setText(maximum ? QStringLiteral("max %1 %2").arg(*maximum).arg(unit) : unit);
+    const auto withMaximum = [&](std::optional<std::int32_t> maximum) {
+        return maximum ? QStringLiteral("max %1 %2").arg(*maximum).arg(unit) : unit;
+    };
+    const AircraftType& aircraft = model_.aircraft();
+    control<QLabel>(kLandingUnit)
+        ->setText(withMaximum(fuel::tableLimitShown(aircraft.maxLandingKg, model_.unit())));
+    control<QLabel>(kTakeoffUnit)->setText(withMaximum(model_.maxTakeoffShown()));
+    const auto maxZeroFuel = fuel::tableLimitShown(aircraft.maxZeroFuelKg, model_.unit());
+    control<QLabel>(kZeroFuelMax)
+        ->setText(maxZeroFuel ? QStringLiteral("max %1 %2").arg(*maxZeroFuel).arg(unit)
+                              : QString());
+    if (!model_.planned())
+        control<QLabel>(kUnderloadLimit)->setText(unit);
+}
+
+// Red while a weight of the plan shown is above its maximum; the zero fuel
+// weight typed is marked as a result is, until it is edited.
+void CFuelPlanner::showOverMaxima() {
+    const bool planned = model_.planned();
+    const fuel::FlightLimits& limits = model_.summary().limits;
+    const auto mark = [&](int id, bool over) {
+        if (planned && over)
+            paintField(field(id), kOverMaximumBackground, kOverMaximumText);
+        else if (id == kZeroFuelWeight)
+            field(id)->setPalette(inputColors_);
+        else
+            paintField(field(id), palette().color(QPalette::Window),
+                       palette().color(QPalette::WindowText));
+    };
+    mark(kTakeoffWeight, model_.summary().weights.overMaximum || limits.overTakeoff);
+    mark(kZeroFuelWeight, limits.overZeroFuel);
+    mark(kLandingWeight, limits.overLanding);
 }
 
 // Every tank field, "---" for a tank the aircraft lacks.
@@ -430,11 +475,7 @@ void CFuelPlanner::showResults() {
     const fuel::FlightWeights& weights = model_.summary().weights;
     setFieldText(kTakeoffWeight, QString::number(weights.takeoff));
     setFieldText(kLandingWeight, QString::number(weights.landing));
-    if (weights.overMaximum)
-        paintField(field(kTakeoffWeight), kOverMaximumBackground, kOverMaximumText);
-    else
-        paintField(field(kTakeoffWeight), palette().color(QPalette::Window),
-                   palette().color(QPalette::WindowText));
+    showOverMaxima();
     showWeightUnits();
     showBalance();
 }

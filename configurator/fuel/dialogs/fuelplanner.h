@@ -61,6 +61,8 @@ public:
         kImportOfp = 1060,
         kExportLoadSheet = 1061,
         kBalanceChart = 1062,
+        // Under the zero fuel weight: its maximum, when the table knows it.
+        kZeroFuelMax = 1063,
     };
 
     // Shows `model`, which outlives the window: its aircraft, its entries
@@ -100,6 +102,7 @@ private:
     void showResults();
     void clearResults();
     void showWeightUnits();
+    void showOverMaxima();
     void showEntries();
     void setFieldText(int id, const QString& text);
     void fieldEdited(int id);
@@ -108,5 +111,6 @@ private:
     fuel::FlightModel& model_;
     bool writing_ = false; // the window writes a field, not the user
     QString lastFolder_;   // of the last flight plan opened
+    QPalette inputColors_; // of an input not marked
     balancechart::BalanceChartWindow* chartWindow_ = nullptr;
 };
