@@ -47,6 +47,7 @@ Var OldFolder      ; an earlier install's folder, from its Uninstall entry
 
 !define MUI_ABORTWARNING
 !define MUI_LICENSEPAGE_TEXT_TOP "The terms of the Volaro tools. The licences of the software that comes with them (Qt, the MinGW-w64 and GCC runtime libraries, the fonts) are in the licenses folder."
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW LicensePageShow
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\licenses\volaro-tools.txt"
 Page custom SimulatorPage SimulatorPageLeave
 !insertmacro MUI_PAGE_COMPONENTS
@@ -63,6 +64,55 @@ Page custom SimulatorPage SimulatorPageLeave
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "English"
+
+; The page has room for one line above the licence box; ours takes two.
+; The box moves down a line, its bottom kept, and the text gets the room.
+Function LicensePageShow
+  Push $0
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  Push $5
+  Push $6
+  Push $7
+  Push $8
+  Push $9
+  FindWindow $0 "#32770" "" $HWNDPARENT
+  GetDlgItem $1 $0 1040 ; the text above the box
+  GetDlgItem $2 $0 1000 ; the licence box
+  ; A line and a little gap: 10 dialog units, in pixels.
+  System::Call "*(i 0, i 0, i 0, i 10) p .r9"
+  System::Call "user32::MapDialogRect(p r0, p r9)"
+  System::Call "*$9(i, i, i, i .r3)"
+  ; Rectangles as left, top, right, bottom in the page's pixels.
+  System::Call "user32::GetWindowRect(p r2, p r9)"
+  System::Call "user32::MapWindowPoints(p 0, p r0, p r9, i 2)"
+  System::Call "*$9(i .r4, i .r5, i .r6, i .r7)"
+  IntOp $5 $5 + $3
+  StrCpy $8 $5
+  IntOp $6 $6 - $4
+  IntOp $7 $7 - $5
+  ; SWP_NOZORDER | SWP_NOACTIVATE
+  System::Call "user32::SetWindowPos(p r2, p 0, i r4, i r5, i r6, i r7, i 0x14)"
+  System::Call "user32::GetWindowRect(p r1, p r9)"
+  System::Call "user32::MapWindowPoints(p 0, p r0, p r9, i 2)"
+  System::Call "*$9(i .r4, i .r5, i .r6, i .r7)"
+  IntOp $6 $6 - $4
+  IntOp $7 $8 - $5
+  System::Call "user32::SetWindowPos(p r1, p 0, i r4, i r5, i r6, i r7, i 0x14)"
+  System::Free $9
+  Pop $9
+  Pop $8
+  Pop $7
+  Pop $6
+  Pop $5
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
 
 ; A folder without the backslash that may end it, so that it can be quoted on
 ; a command line ("C:\FS9\" would escape the closing quote).
