@@ -179,6 +179,31 @@ QString restoreProblem(const Version& version) {
 
 } // namespace
 
+QString spelledAsOnDisk(const QString& path) {
+    const QString clean = QDir::cleanPath(QDir::fromNativeSeparators(path));
+    const qsizetype cut = clean.lastIndexOf(u'/');
+    // A bare name, a root or a share (//server/share) stays as written.
+    const bool share = clean.startsWith(QStringLiteral("//")) && clean.count(u'/') <= 3;
+    if (cut < 0 || cut == clean.size() - 1 || share)
+        return clean;
+    const QString parent = clean.left(cut);
+    QString name = clean.mid(cut + 1);
+    const QDir folder(cut == 0                ? QStringLiteral("/")
+                      : parent.endsWith(u':') ? parent + u'/'
+                                              : parent);
+    // Listed rather than asked: on Linux only a listing finds another case.
+    const QStringList entries =
+        folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!entries.contains(name)) {
+        const auto found = std::find_if(entries.begin(), entries.end(), [&](const QString& entry) {
+            return entry.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found != entries.end())
+            name = *found;
+    }
+    return cut == 0 ? u'/' + name : spelledAsOnDisk(parent) + u'/' + name;
+}
+
 QString standardFolder() {
     const QString overridden = qEnvironmentVariable(kFolderEnv);
     if (!overridden.isEmpty())

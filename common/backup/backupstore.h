@@ -18,6 +18,12 @@ inline constexpr const char* kFolderEnv = "VOLARO_BACKUP_DIR";
 // $VOLARO_BACKUP_DIR, else "backups" in the application-data location.
 QString standardFolder();
 
+// `path` with each existing part spelt as the disk has it: a file is kept
+// under the name the program composed ("Aircraft.cfg"), which on Windows
+// may differ in case from the file itself ("aircraft.cfg"). Parts that do
+// not exist stay as written.
+QString spelledAsOnDisk(const QString& path);
+
 struct Version {
     QString source; // the file it was kept from
     QString file;   // the kept copy
