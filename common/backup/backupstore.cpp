@@ -186,11 +186,10 @@ QString spelledAsOnDisk(const QString& path) {
     const bool share = clean.startsWith(QStringLiteral("//")) && clean.count(u'/') <= 3;
     if (cut < 0 || cut == clean.size() - 1 || share)
         return clean;
-    const QString parent = clean.left(cut);
+    // The folder as the disk spells it first: on Linux only that one exists.
+    const QString parent = cut == 0 ? QStringLiteral("/") : spelledAsOnDisk(clean.left(cut));
     QString name = clean.mid(cut + 1);
-    const QDir folder(cut == 0                ? QStringLiteral("/")
-                      : parent.endsWith(u':') ? parent + u'/'
-                                              : parent);
+    const QDir folder(parent.endsWith(u':') ? parent + u'/' : parent);
     // Listed rather than asked: on Linux only a listing finds another case.
     const QStringList entries =
         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -201,7 +200,7 @@ QString spelledAsOnDisk(const QString& path) {
         if (found != entries.end())
             name = *found;
     }
-    return cut == 0 ? u'/' + name : spelledAsOnDisk(parent) + u'/' + name;
+    return parent.endsWith(u'/') ? parent + name : parent + u'/' + name;
 }
 
 QString standardFolder() {

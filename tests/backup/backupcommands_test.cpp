@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +69,30 @@ TEST_F(BackupCommands, BackupsListsEachVersionWithItsTimeAndSize) {
     EXPECT_EQ(newest.value(QStringLiteral("save")).toInt(), 1);
     EXPECT_EQ(list[1].toObject().value(QStringLiteral("version")).toInt(), 2);
     EXPECT_EQ(list[1].toObject().value(QStringLiteral("save")).toInt(), 2);
+}
+
+// Windows opens "Airplanes\Aircraft.cfg" for a file spelt "airplanes\aircraft.cfg",
+// and keeps it under the composed name: the listing names the file on disk.
+TEST_F(BackupCommands, BackupsNameTheFileAsTheDiskSpellsIt) {
+    std::filesystem::create_directory(sim.path() / "airplanes");
+    writeFile(sim.file("airplanes/aircraft.cfg"), "[fuel]\r\n");
+    const QString composed =
+        QString::fromStdString(sim.path().string()) + QStringLiteral("/Airplanes/Aircraft.cfg");
+    ASSERT_TRUE(backup::Store().keep(composed, QByteArray("old")).isEmpty());
+
+    const QString onDisk = QDir::toNativeSeparators(QStringLiteral("/airplanes/aircraft.cfg"));
+    const CommandRun text = run(runBackupsCommand, {});
+    EXPECT_TRUE(text.out.contains(onDisk + u'\n')) << text.out.toStdString();
+    EXPECT_FALSE(text.out.contains(QStringLiteral("Aircraft.cfg"))) << text.out.toStdString();
+
+    const CommandRun json = run(runBackupsCommand, {QStringLiteral("--json")});
+    const QJsonArray list = QJsonDocument::fromJson(json.out.toUtf8())
+                                .object()
+                                .value(QStringLiteral("backups"))
+                                .toArray();
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const QJsonValue& entry) {
+        return entry.toObject().value(QStringLiteral("file")).toString().endsWith(onDisk);
+    })) << json.out.toStdString();
 }
 
 // One save that replaced two files (a payload on both engine variants) is
