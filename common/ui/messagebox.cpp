@@ -1,5 +1,7 @@
 #include "common/ui/messagebox.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -61,6 +63,7 @@ QuestionBox::QuestionBox(const QString& caption, const QString& text, const QStr
     QPushButton* no = addButton(cancel, QMessageBox::RejectRole);
     setDefaultButton(no);
     setEscapeButton(no);
+    useWindowsFace();
 }
 
 bool QuestionBox::proceeded() const {
@@ -80,9 +83,20 @@ QString MessageBox::unwrapped(const QString& text) const {
     return lines.join(u'\n');
 }
 
+// The windows' face, not the ones the platform names for message boxes and
+// buttons (on Windows its message font, which a bare Wine prefix lacks). Set
+// on each part: a font of a class outweighs what a part would take over.
+void MessageBox::useWindowsFace() {
+    const QFont face = QApplication::font();
+    setFont(face);
+    for (QWidget* part : findChildren<QWidget*>())
+        part->setFont(face);
+}
+
 MessageBox::MessageBox(MessageIcon icon, const QString& caption, const QString& text,
                        QWidget* owner)
     : QMessageBox(toQt(icon), caption, QString(), QMessageBox::Ok, owner) {
+    useWindowsFace();
     // Plain text keeps the blanks that indent a line.
     setTextFormat(Qt::PlainText);
     setText(unwrapped(text));

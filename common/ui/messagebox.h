@@ -35,6 +35,9 @@ class MessageBox : public QMessageBox {
 public:
     MessageBox(MessageIcon icon, const QString& caption, const QString& text, QWidget* owner);
 
+protected:
+    void useWindowsFace();
+
 private:
     QString unwrapped(const QString& text) const;
 };

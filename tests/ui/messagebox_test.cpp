@@ -1,5 +1,6 @@
 #include "common/ui/messagebox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -39,6 +40,31 @@ TEST(MessageBox, WrapsOnlyALineWiderThanTheScreen) {
     const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     EXPECT_GT(label->height(), 2 * QFontMetrics(label->font()).lineSpacing());
     EXPECT_LE(box.width(), box.screen()->availableGeometry().width());
+}
+
+// Windows names a font of its own for message boxes, which a bare Wine prefix
+// lacks: the box is set in the windows' face all the same.
+TEST(MessageBox, IsSetInTheWindowsFace) {
+    const QFont windows = QApplication::font();
+    struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); } // also drops the class fonts
+    } restore{windows};
+    const QFont serif(QStringLiteral("DejaVu Serif"), 15);
+    for (const char* boxClass : {"QMessageBox", "QMessageBoxLabel", "QPushButton"})
+        QApplication::setFont(serif, boxClass);
+    ui::MessageBox box(ui::MessageIcon::Information, QStringLiteral("NOTE"), kNote, nullptr);
+    box.show();
+    QApplication::processEvents();
+    QLabel* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    QList<QWidget*> texts{label};
+    for (QAbstractButton* button : box.buttons())
+        texts << button;
+    for (const QWidget* text : texts) {
+        EXPECT_EQ(text->font().family(), windows.family()) << text->metaObject()->className();
+        EXPECT_EQ(text->font().pointSizeF(), windows.pointSizeF());
+    }
 }
 
 } // namespace
