@@ -24,6 +24,8 @@
 #include <QSlider>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -112,7 +114,9 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
 
 TemplateDialog::~TemplateDialog() = default;
 
-// The bottom row of push buttons stays in view while the rest scrolls.
+// The bottom row of push buttons stays in view while the rest scrolls, with
+// the controls level with them (a field a button there acts on) and their
+// captions just above: a button never leaves the figure it takes behind.
 std::unique_ptr<ScreenFit> TemplateDialog::makeScreenFit() {
     const auto isPushButton = [](const Control& row) {
         return row.kind == Kind::PushButton || row.kind == Kind::DefaultButton;
@@ -122,18 +126,35 @@ std::unique_ptr<ScreenFit> TemplateDialog::makeScreenFit() {
         if (isPushButton(row) && (!lowest || row.y > lowest->y))
             lowest = &row;
     }
+    constexpr int kStripMargin = 5; // dialog units above the buttons
     QList<QWidget*> buttons;
     int top = template_.height;
     if (lowest) {
+        const int rowTop = lowest->y;
+        const int rowBottom = lowest->y + lowest->h;
+        const auto level = [&](const Control& row) {
+            return row.y < rowBottom && rowTop < row.y + row.h;
+        };
+        const auto taken = [&](const Control& row) {
+            return isPushButton(row) || (row.kind == Kind::Edit && level(row));
+        };
+        // A caption ends in the margin above a field taken, over it.
+        const auto captionOfTaken = [&](const Control& caption) {
+            if (caption.kind != Kind::Text || caption.y + caption.h > rowTop ||
+                caption.y + caption.h <= rowTop - kStripMargin)
+                return false;
+            return std::ranges::any_of(template_.controls, [&](const Control& field) {
+                return field.kind == Kind::Edit && level(field) && caption.x < field.x + field.w &&
+                       field.x < caption.x + caption.w;
+            });
+        };
         for (const Control& row : template_.controls) {
-            const bool sameRow = row.y < lowest->y + lowest->h && lowest->y < row.y + row.h;
-            if (!isPushButton(row) || !sameRow || row.id == kNoId)
+            if (row.id == kNoId || !((taken(row) && level(row)) || captionOfTaken(row)))
                 continue;
             buttons.push_back(control(row.id));
             top = std::min(top, row.y);
         }
     }
-    constexpr int kStripMargin = 5; // dialog units above the buttons
     const int stripTop = unitsToPixels(0, std::max(0, top - kStripMargin), 0, 0).y();
     return std::make_unique<ScreenFit>(*this, *content_, buttons, stripTop);
 }

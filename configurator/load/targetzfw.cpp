@@ -47,7 +47,11 @@ int highestTypedFor(int kg, WeightUnit unit) {
 ZfwRange reachableZfw(const CLoadManager& model, WeightUnit unit) {
     const int emptyKg = static_cast<int>(zfwKg(model, {0, 0}));
     const int fullKg = static_cast<int>(zfwKg(model, {seats(model.aircraft()), 100}));
-    return {lowestTypedFor(emptyKg, unit), highestTypedFor(fullKg, unit)};
+    // The empty aircraft's ZFW as refresh() shows it: its weight truncated in
+    // the unit, which in pounds may turn back into a kilogram less.
+    const int emptyShown =
+        weight::truncated(emptyKg * static_cast<double>(weight::displayFactor(unit)));
+    return {std::min(emptyShown, lowestTypedFor(emptyKg, unit)), highestTypedFor(fullKg, unit)};
 }
 
 // As the fuel planner reads a weight typed in `unit`.
@@ -56,15 +60,18 @@ int zfwKgOfTyped(int typed, WeightUnit unit) {
 }
 
 bool loadToTargetZfw(CLoadManager& model, int targetKg) {
+    // The lowest figure shown in pounds may be a kilogram below the empty one.
     const ZfwRange range = reachableZfw(model);
-    if (targetKg < range.lowest || targetKg > range.highest)
+    const int lowestKg = std::min(
+        range.lowest, zfwKgOfTyped(reachableZfw(model, model.unit()).lowest, model.unit()));
+    if (targetKg < lowestKg || targetKg > range.highest)
         return false;
     // Passengers first: as many as the target holds, up to every seat. Then
     // the holds; to come closer than one percent of cargo allows, the last
     // few passengers (as many as weigh one percent of both holds) may give
     // way to cargo, never more: a full cabin is not emptied for freight.
     const AircraftType& aircraft = model.aircraft();
-    const long long room = targetKg - zfwKg(model, {0, 0});
+    const long long room = std::max<long long>(0, targetKg - zfwKg(model, {0, 0}));
     const int seated =
         static_cast<int>(std::min<long long>(seats(aircraft), room / payload::kPassengerMassKg));
     const int tradable =

@@ -15,12 +15,13 @@ class CLoadManager;
 
 // Zero fuel weights in one unit, both ends included.
 struct ZfwRange {
-    int lowest;  // nothing loaded: the empty weight
+    int lowest;  // nothing loaded: the empty aircraft's ZFW as shown
     int highest; // every seat taken and both holds full
 };
 
 // What the loaded `model` can weigh without fuel, as figures typed in `unit`:
-// exactly those whose zfwKgOfTyped() lies from the empty weight to the full
+// from the empty aircraft's ZFW the window shows in `unit` (its weight
+// truncated there) to the last figure whose zfwKgOfTyped() is within the full
 // load in kilograms.
 ZfwRange reachableZfw(const CLoadManager& model, WeightUnit unit = WeightUnit::Kilograms);
 
@@ -29,5 +30,6 @@ ZfwRange reachableZfw(const CLoadManager& model, WeightUnit unit = WeightUnit::K
 int zfwKgOfTyped(int typed, WeightUnit unit);
 
 // Sets the four positions of the loaded `model` for `targetKg` and refreshes
-// it. False, the model untouched, for a target outside reachableZfw().
+// it. False, the model untouched, for a target outside reachableZfw() in the
+// unit the model shows, in kilograms. The lowest loads nothing.
 bool loadToTargetZfw(CLoadManager& model, int targetKg);

@@ -14,8 +14,8 @@
 #include "configurator/keys/commandtable.h"
 #include "configurator/keys/dialogs/keyassigner.h"
 #include "configurator/keys/dialogs/keyconfig.h"
-#include "configurator/load/loadmanager.h"
 #include "configurator/load/dialogs/loadmanagerdialog.h"
+#include "configurator/load/loadmanager.h"
 #include "configurator/prefs/dialogs/configurationdialog.h"
 #include "configurator/session/installpaths.h"
 #include "tests/support/tempdir.h"
@@ -42,7 +42,8 @@ struct WindowCase {
     const char* name;
     int width, height; // dialog units of its template
     std::function<std::unique_ptr<ui::TemplateDialog>()> open;
-    std::vector<int> buttons; // the push buttons that must stay in view
+    // The push buttons that must stay in view, with the fields they act on.
+    std::vector<int> buttons;
     bool maximiseBox = false; // given one by its owner, kept while it scrolls
 };
 
@@ -75,8 +76,18 @@ const WindowCase kWindows[] = {
     {"MainMenu", 319, 227, [] { return std::make_unique<CMainMenuDlg>(); }, {2}},
     {"AircraftSelector", 214, 230, [] { return std::make_unique<AircraftSelector>(); }, {2}},
     {"Configuration", 439, 293, [] { return std::make_unique<ConfigurationDialog>(); }, {1, 2}},
-    {"LoadManagerA330_200", 410, 437, [] { return loadManager(kA330_200); }, {1, 2}, true},
-    {"LoadManagerA340_600", 410, 437, [] { return loadManager(kA340_600); }, {1, 2}, true},
+    {"LoadManagerA330_200",
+     410,
+     437,
+     [] { return loadManager(kA330_200); },
+     {1, 2, 1038, 1039, 1040},
+     true},
+    {"LoadManagerA340_600",
+     410,
+     437,
+     [] { return loadManager(kA340_600); },
+     {1, 2, 1038, 1039, 1040},
+     true},
     {"FuelPlanner", 314, 385, [] { return fuelPlanner(kA340_600); }, {2}},
     {"KeyAssignments",
      219,

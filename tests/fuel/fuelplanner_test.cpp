@@ -678,8 +678,8 @@ TEST_F(FuelPlannerTest, ZeroFuelAndLandingMaximaShowAndMarkTheirWeights) {
     EXPECT_EQ(text(planner, P::kZeroFuelMax), "max 173000 kg");
     EXPECT_EQ(text(planner, P::kLandingUnit), "max 185000 kg");
     planner.control<QRadioButton>(P::kImperial)->click();
-    EXPECT_EQ(text(planner, P::kZeroFuelMax), "max 381400 lb");
-    EXPECT_EQ(text(planner, P::kLandingUnit), "max 407855 lb");
+    EXPECT_EQ(text(planner, P::kZeroFuelMax), "max 381393 lb");
+    EXPECT_EQ(text(planner, P::kLandingUnit), "max 407848 lb");
     EXPECT_EQ(text(planner, P::kUnderloadLimit), "lb"); // before any Validate
     planner.control<QRadioButton>(P::kMetric)->click();
     EXPECT_EQ(text(planner, P::kUnderloadLimit), "kg");

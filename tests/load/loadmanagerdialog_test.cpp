@@ -4,9 +4,9 @@
 #include "common/ui/coloredit.h"
 #include "common/ui/fillbar.h"
 #include "common/ui/messagebox.h"
-#include "configurator/load/loadmanager.h"
 #include "configurator/load/dialogs/loadmanagertool.h"
 #include "configurator/load/dialogs/loadscreenshots.h"
+#include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
 #include "configurator/session/sessionstate.h"
 #include "tests/support/backupfolder.h"
@@ -419,8 +419,17 @@ TEST_F(LoadManagerDialogTest, TargetZfwLoadsOnEnterInTheUnitShown) {
     EXPECT_GT(text(dialog, kZfw).toInt(), 300000 - 75 * 2.2046);
     EXPECT_TRUE(messages.messages().empty());
 
+    // The lowest is the empty aircraft as the window shows it.
+    dialog.control<QSlider>(kBusinessTrackbar)->setValue(0);
+    dialog.control<QSlider>(kEconomyTrackbar)->setValue(0);
+    target->setText(QStringLiteral("264874"));
+    keyClick(target, Qt::Key_Enter);
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(text(dialog, kAircraftWeight), QStringLiteral("264874"));
+    EXPECT_EQ(text(dialog, kZfw), QStringLiteral("264874"));
+
     const QStringList before = shown(dialog);
-    for (const char* typed : {"264874", "388499", ""}) {
+    for (const char* typed : {"264873", "388499", ""}) {
         SCOPED_TRACE(typed);
         messages.clear();
         target->setText(QString::fromLatin1(typed));
@@ -429,10 +438,87 @@ TEST_F(LoadManagerDialogTest, TargetZfwLoadsOnEnterInTheUnitShown) {
         const ui::Message& refusal = messages.messages()[0];
         EXPECT_EQ(refusal.caption, QStringLiteral("ERROR"));
         EXPECT_EQ(refusal.icon, ui::MessageIcon::Error);
-        EXPECT_EQ(refusal.text, QStringLiteral("The target ZFW must be from 264875 to 388498 lb."));
+        EXPECT_EQ(refusal.text, QStringLiteral("The target ZFW must be from 264874 to 388498 lb."));
         EXPECT_EQ(shown(dialog), before);
     }
     EXPECT_TRUE(dialog.isVisible());
+}
+
+// A target typed in one unit is the same mass after a switch, and switching
+// back shows the figure typed.
+TEST_F(LoadManagerDialogTest, TargetZfwFollowsTheUnitShown) {
+    writeFile(file("Korvanta TEV A332GE"), "[WEIGHT_AND_BALANCE]\r\n");
+    CA332LoadManager model;
+    LoadManagerDialog dialog(model);
+    auto* target = dialog.control<QLineEdit>(kTargetZfw);
+    target->setText(QStringLiteral("170000"));
+    dialog.control<QRadioButton>(kImperial)->click();
+    EXPECT_EQ(target->text(), QString::number(weight::toDisplayUnit(170000, WeightUnit::Pounds)));
+    dialog.control<QRadioButton>(kMetric)->click();
+    EXPECT_EQ(target->text(), QStringLiteral("170000"));
+
+    dialog.control<QRadioButton>(kImperial)->click();
+    target->setText(QStringLiteral("330000"));
+    dialog.control<QRadioButton>(kMetric)->click();
+    EXPECT_EQ(target->text(), QString::number(weight::toKilograms(330000, WeightUnit::Pounds)));
+    target->clear();
+    dialog.control<QRadioButton>(kImperial)->click();
+    EXPECT_EQ(target->text(), QString());
+}
+
+// The A330-300's table MZFW (173000 kg) under the ZFW caption, in the unit
+// shown; the ZFW turns red above it. The A330-200 has none known.
+TEST_F(LoadManagerDialogTest, MaximumZeroFuelWeightShowsAndMarksTheZfw) {
+    writeFile(file("Korvanta TEV A333GE"), "[WEIGHT_AND_BALANCE]\r\nempty_weight=267000\r\n");
+    CA333LoadManager model;
+    LoadManagerDialog dialog(model);
+    auto* zfw = dialog.control<CColorEdit>(kZfw);
+    const QColor normal = zfw->backgroundColor();
+    EXPECT_EQ(text(dialog, kMaxZfw), QStringLiteral("max 173000 kg"));
+    for (const int id : {kBusinessTrackbar, kEconomyTrackbar, kForwardTrackbar, kAftTrackbar})
+        slider(dialog, id)->setValue(slider(dialog, id)->maximum());
+    ASSERT_GT(text(dialog, kZfw).toInt(), 173000);
+    EXPECT_EQ(zfw->backgroundColor(), QColor(255, 190, 190));
+    dialog.control<QRadioButton>(kImperial)->click();
+    EXPECT_EQ(text(dialog, kMaxZfw), QStringLiteral("max 381393 lb"));
+    EXPECT_EQ(zfw->backgroundColor(), QColor(255, 190, 190));
+    for (const int id : {kBusinessTrackbar, kEconomyTrackbar, kForwardTrackbar, kAftTrackbar})
+        slider(dialog, id)->setValue(0);
+    EXPECT_EQ(zfw->backgroundColor(), normal);
+
+    writeFile(file("Korvanta TEV A332GE"), "[WEIGHT_AND_BALANCE]\r\n");
+    CA332LoadManager other;
+    LoadManagerDialog unknown(other);
+    EXPECT_EQ(text(unknown, kMaxZfw), QString());
+}
+
+// The style repaints a progress bar only when its chunks would change; the
+// fill bars have none, and a drag once left the business cabin white.
+TEST_F(LoadManagerDialogTest, EveryPassengerCountRepaintsItsCabinBar) {
+    writeFile(file("Korvanta TEV A332GE"), "[WEIGHT_AND_BALANCE]\r\n");
+    CA332LoadManager model;
+    LoadManagerDialog dialog(model);
+    dialog.show();
+    QApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    for (const auto& [trackbar, bar] :
+         {std::pair{kBusinessTrackbar, kBusinessBar}, std::pair{kEconomyTrackbar, kEconomyBar}}) {
+        SCOPED_TRACE(bar);
+        dialog.control(bar)->installEventFilter(&counter);
+        for (int passengers = 1; passengers <= 15; ++passengers) {
+            counter.paints = 0;
+            slider(dialog, trackbar)->setValue(passengers);
+            QApplication::processEvents();
+            EXPECT_GT(counter.paints, 0) << passengers;
+        }
+        dialog.control(bar)->removeEventFilter(&counter);
+    }
 }
 
 // The target field, its label and its button sit in free space.

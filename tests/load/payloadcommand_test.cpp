@@ -157,6 +157,15 @@ TEST_F(PayloadCommandTest, TargetZfwInPoundsWithUnitLb) {
     EXPECT_LE(zfw, 440000);
     EXPECT_GT(zfw, 440000 - 75 * 2.2046);
     EXPECT_LE(json.value(QStringLiteral("zfw_kg")).toInt(), 199584); // 440000 lb
+
+    // The aircraft's own weight, as the window shows it, loads nothing.
+    const CommandRun empty =
+        run({QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--unit"),
+             QStringLiteral("lb"), QStringLiteral("--target-zfw"), QStringLiteral("390220"),
+             QStringLiteral("--json")});
+    ASSERT_EQ(empty.status, 0) << empty.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(empty.out.toUtf8()).object().value(QStringLiteral("zfw")),
+              390220);
 }
 
 TEST_F(PayloadCommandTest, NotInstalledAircraftExitsWithThree) {
@@ -216,7 +225,7 @@ TEST_F(PayloadCommandTest, BadArgumentsExitWithTwoAndSayWhy) {
          "--target-zfw must be from 177004 to 249789 kg"},
         {{QStringLiteral("--aircraft"), QStringLiteral("A340-600"), QStringLiteral("--unit"),
           QStringLiteral("lb"), QStringLiteral("--target-zfw"), QStringLiteral("249789")},
-         "--target-zfw must be from 390221 to 550683 lb"},
+         "--target-zfw must be from 390220 to 550683 lb"},
     };
     for (const auto& c : cases) {
         const CommandRun r = run(c.args);

@@ -49,13 +49,46 @@ TEST_F(TargetZfwTest, RangeRunsFromEmptyToEverySeatAndBothHoldsFull) {
         const ZfwRange kg = reachableZfw(*model);
         EXPECT_EQ(kg.lowest, c.lowest);
         EXPECT_EQ(kg.highest, c.highest);
-        // In pounds: every figure in the range, and none beside it, turns
-        // into kilograms the aircraft can weigh.
+        // In pounds: every figure up to the highest, and none above it, turns
+        // into kilograms the aircraft can weigh (the lowest: see below).
         const ZfwRange lb = reachableZfw(*model, WeightUnit::Pounds);
-        EXPECT_EQ(zfwKgOfTyped(lb.lowest, WeightUnit::Pounds), c.lowest);
-        EXPECT_LT(zfwKgOfTyped(lb.lowest - 1, WeightUnit::Pounds), c.lowest);
         EXPECT_LE(zfwKgOfTyped(lb.highest, WeightUnit::Pounds), c.highest);
         EXPECT_GT(zfwKgOfTyped(lb.highest + 1, WeightUnit::Pounds), c.highest);
+    }
+}
+
+// The demo folder's empty weights (pounds): the lowest target is the ZFW the
+// window shows with nothing loaded, and loading to it shows that figure.
+TEST_F(TargetZfwTest, LowestTargetIsTheEmptyAircraftAsShownInEitherUnit) {
+    const struct {
+        int code;
+        const char* folder;
+        int emptyLb;
+    } types[] = {
+        {kA330_200, "Korvanta TEV A332GE", 264875},
+        {kA330_300, "Korvanta TEV A333GE", 267000},
+        {kA340_300, "Korvanta TEV A343CFM", 286150},
+        {kA340_600, "Korvanta TEV A346RR", 390220},
+    };
+    for (const auto& t : types) {
+        writeFile(dir.path() / "Aircraft" / t.folder / "Aircraft.cfg",
+                  "[WEIGHT_AND_BALANCE]\r\nempty_weight=" + std::to_string(t.emptyLb) + "\r\n");
+        for (const WeightUnit unit : {WeightUnit::Kilograms, WeightUnit::Pounds}) {
+            SCOPED_TRACE(std::string(t.folder) + (unit == WeightUnit::Pounds ? ", in lb" : ""));
+            const auto model = loaded(t.code);
+            model->setUnit(unit);
+            model->refresh();
+            const int shown = model->figures().zfw;
+            EXPECT_EQ(model->figures().aircraftWeight, shown);
+            const ZfwRange range = reachableZfw(*model, unit);
+            EXPECT_EQ(range.lowest, shown);
+            model->setEconomy(40);
+            ASSERT_TRUE(loadToTargetZfw(*model, zfwKgOfTyped(range.lowest, unit)));
+            EXPECT_EQ(model->economy(), 0);
+            EXPECT_EQ(model->figures().zfw, shown);
+            EXPECT_EQ(model->lastZfw(), model->emptyWeightKg());
+            EXPECT_FALSE(loadToTargetZfw(*model, zfwKgOfTyped(range.lowest, unit) - 1));
+        }
     }
 }
 

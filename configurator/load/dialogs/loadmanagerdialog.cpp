@@ -83,6 +83,7 @@ constexpr auto controls(BarPlacement bars) {
         {ui::kNoId, Kind::Text, "Aircraft Weight", 16, 391, 78, 8},
         {kAircraftWeight, Kind::Text, "Static", 100, 389, 85, kFieldHeight, Centered | Border},
         {ui::kNoId, Kind::Text, "ZFW", 16, 410, 78, 8},
+        {kMaxZfw, Kind::Text, "", 16, 420, 78, 8},
         {kZfw, Kind::Custom, "Static", 100, 406, 85, 16},
         {ui::kNoId, Kind::GroupBox, "Weight Unit", 222, 343, 181, 40},
         {kMetric, Kind::RadioButton, "Metric (KG)", 232, 358, 70, 10, ui::GroupStart},
@@ -92,7 +93,7 @@ constexpr auto controls(BarPlacement bars) {
         {ui::kNoId, Kind::Text, "ZFW CG", 224, 391, 70, 8},
         {kZfwCg, Kind::Text, "---", 299, 389, 104, kFieldHeight, Centered | Border},
         // Left of OK: a zero fuel weight to load to, before OK in the tab order.
-        {ui::kNoId, Kind::Text, "Target ZFW", 224, 403, 70, 8},
+        {kTargetZfwLabel, Kind::Text, "Target ZFW", 224, 403, 70, 8},
         {kTargetZfw, Kind::Edit, nullptr, 224, 412, 38, 14, Centered},
         {kLoadToZfw, Kind::PushButton, "Load", 266, 412, 29, 14},
         {1, Kind::DefaultButton, "OK", 299, 412, 50, 14},
@@ -162,6 +163,9 @@ const QColor kPassengerWeight{255, 200, 130};
 const QColor kCargoPercent{192, 255, 192};
 const QColor kCargoWeightColour{128, 255, 128};
 const QColor kZfwBackground{0, 0, 150};
+// The ZFW above the maximum, as the fuel planner marks a weight.
+const QColor kOverMaximumBackground{255, 190, 190};
+const QColor kOverMaximumText{120, 0, 0};
 
 } // namespace
 
@@ -234,6 +238,10 @@ LoadManagerDialog::LoadManagerDialog(CLoadManager& model, QWidget* parent)
     target->setValidator(new QIntValidator(0, 99999999, target));
     target->setAccessibleName(QStringLiteral("Target ZFW"));
     target->installEventFilter(this); // Enter loads instead of pressing OK
+    connect(target, &QLineEdit::textChanged, this, [this](const QString& text) {
+        targetTyped_ = text;
+        targetUnit_ = model_.unit();
+    });
     control<QPushButton>(1)->setFocus();
 }
 
@@ -293,6 +301,8 @@ void LoadManagerDialog::synchronise() {
         const int position = control<QSlider>(trackbar)->value();
         control<CColorEdit>(field)->setText(QString::number(position));
         control<QProgressBar>(fill)->setValue(position);
+        // A style repaints a bar only when its chunks change; ours has none.
+        control<QProgressBar>(fill)->update();
     }
     model_.setBusiness(control<QSlider>(kBusinessTrackbar)->value());
     model_.setEconomy(control<QSlider>(kEconomyTrackbar)->value());
@@ -319,6 +329,18 @@ void LoadManagerDialog::showFigures() {
     show(kCargoWeight, f.cargoWeight);
     show(kAircraftWeight, f.aircraftWeight);
     show(kZfw, f.zfw);
+    const WeightUnit unit = model_.unit();
+    const int maxZfwKg = model_.aircraft().maxZeroFuelKg;
+    const std::optional<int> maxZfw =
+        maxZfwKg > 0 ? std::optional<int>(weight::toDisplayUnit(maxZfwKg, unit)) : std::nullopt;
+    control<QLabel>(kMaxZfw)->setText(
+        maxZfw ? QStringLiteral("max %1 %2").arg(*maxZfw).arg(QLatin1String(unitSymbol(unit)))
+               : QString());
+    // The figures side by side decide, as the fuel planner compares them.
+    auto* zfw = control<CColorEdit>(kZfw);
+    const bool over = maxZfw && f.zfw > *maxZfw;
+    zfw->setBackgroundColor(over ? kOverMaximumBackground : kZfwBackground);
+    zfw->setTextColor(over ? kOverMaximumText : QColor(Qt::white));
     const auto cg = model_.zfwCgPercentMac();
     control<QLabel>(kZfwCg)->setText(QString::fromStdString(balance::percentMacWithUnit(cg)));
 }
@@ -328,6 +350,7 @@ void LoadManagerDialog::onCommand(int id) {
         // Positions, counts and bars stay; only the weights change unit.
         model_.setUnit(id == kImperial ? WeightUnit::Pounds : WeightUnit::Kilograms);
         showFigures();
+        showTargetInUnit();
     }
     if (id == kLoadToZfw)
         loadToTarget();
@@ -364,6 +387,23 @@ void LoadManagerDialog::loadToTarget() {
     loadToTargetZfw(model_, zfwKgOfTyped(typed, unit));
     showPositions();
     synchronise();
+}
+
+// The target typed, in the unit now shown: the same mass, converted as the
+// window shows a kilogram figure in pounds. A pilot who typed a ZFW from the
+// flight plan means that mass whatever the unit; a figure left as it was
+// would load another.
+void LoadManagerDialog::showTargetInUnit() {
+    bool number = false;
+    const int typed = targetTyped_.toInt(&number);
+    if (!number)
+        return;
+    const WeightUnit unit = model_.unit();
+    const int kilograms = weight::toKilograms(typed, targetUnit_);
+    auto* target = control<QLineEdit>(kTargetZfw);
+    const QSignalBlocker quiet(target); // still the figure the user typed
+    target->setText(unit == targetUnit_ ? targetTyped_
+                                        : QString::number(weight::toDisplayUnit(kilograms, unit)));
 }
 
 bool LoadManagerDialog::confirmOutsideChanges() {

@@ -4,8 +4,10 @@
 // weight at once. The window writes no file: the caller saves after OK.
 
 #include "common/ui/dialogtemplate.h"
+#include "configurator/aircraft/weightunit.h"
 
 #include <QFont>
+#include <QString>
 
 class CLoadManager;
 struct AircraftType;
@@ -41,6 +43,9 @@ inline constexpr int kImperial = 1032;
 inline constexpr int kZfwCg = 1037;
 inline constexpr int kTargetZfw = 1038;
 inline constexpr int kLoadToZfw = 1039;
+inline constexpr int kTargetZfwLabel = 1040;
+// Under the ZFW caption: the maximum zero fuel weight, when the table knows it.
+inline constexpr int kMaxZfw = 1041;
 } // namespace loadids
 
 class LoadManagerDialog : public ui::TemplateDialog {
@@ -70,6 +75,12 @@ private:
     // or the user chose to overwrite.
     bool confirmOutsideChanges();
 
+    void showTargetInUnit();
+
     CLoadManager& model_;
     QFont zfwFont_;
+    // The target as the user typed it, and in which unit: a unit switch
+    // shows it converted from that figure, so switching back gives it again.
+    QString targetTyped_;
+    WeightUnit targetUnit_ = WeightUnit::Kilograms;
 };
