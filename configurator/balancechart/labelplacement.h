@@ -1,7 +1,9 @@
 #pragma once
-// Beside which side of its marker each point's label goes: the first side
-// of its own order that overlaps no other label or marker, stays in the plot
-// and crosses no line, or else the side that does the least of those. A
+// Beside which side of its marker each point's label goes: the sides of the
+// labels together that overlap no other label or marker, keep each label
+// nearer its own point than any other, stay in the plot and cross no line,
+// each label's own order deciding among equals; else those that do the least
+// of that, a label going a little farther out when no side is free. A
 // label never goes across a limit line from its point: "ZFW" under the MZFW
 // line would read as a zero fuel weight within the limit.
 

@@ -58,3 +58,29 @@ TEST(BalanceChartWindow, EscapeAndCloseButtonCloseIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A planner 600 pixels wide at x 100 on a screen of 1920: the chart of 700
+// goes right of it; at x 1200 only its left has room; on a small screen the
+// side with more room, kept on the screen.
+TEST(BalanceChartWindow, OpensBesideItsOwnerOnTheSideWithRoom) {
+    const QRect screen(0, 0, 1920, 1040);
+    const struct {
+        const char* name;
+        QRect owner;
+        QRect available;
+        QPoint at;
+    } cases[] = {
+        {"right", {100, 50, 600, 700}, screen, {700, 50}},
+        {"left", {1200, 50, 600, 700}, screen, {500, 50}},
+        {"second screen, right", {2000, 50, 600, 700}, {1920, 0, 1920, 1040}, {2600, 50}},
+        {"no room either side", {300, 900, 600, 700}, {0, 0, 1280, 1000}, {580, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(balancechart::besideFrame(c.owner, QSize(700, 700), c.available), c.at);
+    }
+}
+
+} // namespace

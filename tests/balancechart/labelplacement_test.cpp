@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using balancechart::LabelRequest;
@@ -12,12 +15,18 @@ QRectF markerAt(QPointF at) {
     return {at.x() - 6, at.y() - 6, 12, 12};
 }
 
+double distance(const QRectF& box, QPointF point) {
+    const double dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+    const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
 struct PlacementCase {
     const char* name;
     std::vector<QPointF> anchors;
 };
 
-TEST(BalanceChartLabels, LabelsOfClosePointsCoverNeitherEachOtherNorAMarker) {
+TEST(BalanceChartLabels, LabelsOfClosePointsCoverNothingAndStandBesideTheirOwnPoint) {
     const QRectF plot(60, 10, 500, 320);
     const PlacementCase cases[] = {
         {"zero fuel and landing close", {{300, 60}, {330, 250}, {318, 236}}},
@@ -25,6 +34,8 @@ TEST(BalanceChartLabels, LabelsOfClosePointsCoverNeitherEachOtherNorAMarker) {
         {"on one line", {{300, 200}, {300, 214}, {300, 228}}},
         {"at the right edge", {{556, 100}, {554, 116}, {552, 132}}},
         {"near the lower left corner", {{84, 306}, {90, 298}, {82, 290}}},
+        {"landing just right of zero fuel", {{300, 60}, {300, 200}, {318, 196}}},
+        {"landing just above zero fuel", {{300, 60}, {304, 200}, {300, 186}}},
     };
     for (const PlacementCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -43,6 +54,10 @@ TEST(BalanceChartLabels, LabelsOfClosePointsCoverNeitherEachOtherNorAMarker) {
                 EXPECT_FALSE(boxes[i].intersects(markers[j])) << i << " covers marker " << j;
                 if (j != i) {
                     EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " covers label " << j;
+                    // Each label beside its own point, not another's.
+                    EXPECT_LT(distance(boxes[i], test.anchors[i]),
+                              distance(boxes[i], test.anchors[j]))
+                        << i << " stands beside point " << j;
                 }
             }
         }

@@ -3,7 +3,10 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace balancechart {
 
@@ -26,6 +29,33 @@ BalanceChartWindow::BalanceChartWindow(const QString& title, ChartData data, QWi
 
 void BalanceChartWindow::setData(ChartData data) {
     chart_->setData(std::move(data));
+}
+
+// Opened over its owner, the chart hid the figures it is drawn from.
+void BalanceChartWindow::placeBeside(const QWidget& owner) {
+    const QScreen* screen = owner.screen();
+    if (!screen)
+        return;
+    // Not shown yet: the frame a window manager adds is a guess.
+    const QMargins frame(8, 32, 8, 8);
+    const QPoint at =
+        besideFrame(owner.frameGeometry(), size().grownBy(frame), screen->availableGeometry());
+    move(at); // a top-level window's position is that of its frame
+}
+
+QPoint besideFrame(const QRect& owner, QSize size, const QRect& available) {
+    const int right = owner.right() + 1;
+    const int left = owner.left() - size.width();
+    const int roomRight = available.right() + 1 - right;
+    const int roomLeft = owner.left() - available.left();
+    int x = right;
+    if (roomRight < size.width())
+        x = roomLeft >= size.width() || roomLeft > roomRight ? left : right;
+    x = std::clamp(x, available.left(),
+                   std::max(available.left(), available.right() + 1 - size.width()));
+    const int y = std::clamp(owner.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 } // namespace balancechart

@@ -5,6 +5,7 @@
 #include "configurator/balancechart/chartdata.h"
 
 #include <QDialog>
+#include <QRect>
 
 namespace balancechart {
 
@@ -20,8 +21,17 @@ public:
     // A new plan of the same flight: the open window follows it.
     void setData(ChartData data);
 
+    // Moves the window, not yet shown, beside `owner` on its screen.
+    void placeBeside(const QWidget& owner);
+
 private:
     BalanceChartView* chart_;
 };
+
+// Where a window whose frame has `size` goes beside the frame `owner`: to
+// its right, else to its left when only there is room on the screen's
+// `available` area, else on the side with the most room, kept inside the
+// area; level with the owner's top.
+QPoint besideFrame(const QRect& owner, QSize size, const QRect& available);
 
 } // namespace balancechart

@@ -402,6 +402,7 @@ void CFuelPlanner::showBalanceChart() {
             data, this);
         chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(chartWindow_, &QObject::destroyed, this, [this] { chartWindow_ = nullptr; });
+        chartWindow_->placeBeside(*this);
     } else {
         chartWindow_->setData(data);
     }
