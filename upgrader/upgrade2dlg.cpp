@@ -47,7 +47,9 @@ void Upgrade2Dlg::OnInitDialog() {
     for (const std::string& line : introductionLines())
         run_.AddLine(line); // the first line empties the log of the previous start
     if (nothingToRun()) {
-        // A run here would skip every gauge and call that a success.
+        // A run here would skip every gauge and call that a success. The
+        // introduction still says to press START: say at once why it is not there.
+        run_.AddLine("START is not offered: there is no gauge here to upgrade, as told below.");
         run_.AddLine(" ");
         for (const std::string& line : folderProblemLines(run_.folderProblem(), run_.root()))
             run_.AddLine(line);

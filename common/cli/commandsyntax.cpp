@@ -4,6 +4,7 @@
 #include <QTextStream>
 #include <QtGlobal>
 #include <algorithm>
+#include <vector>
 
 namespace cli {
 namespace {
@@ -132,22 +133,35 @@ namespace {
 constexpr qsizetype kHelpWidth = 79;
 
 // `line` after `lead` (already written), broken between words so that no
-// line is wider than the help; the next lines start `indent` blanks in.
+// line is wider than the help; the next lines start `indent` blanks in. A
+// last line of one word takes the word before it along: a lone word reads as
+// a stray.
 void writeWrapped(QTextStream& out, const QString& lead, const QString& line, qsizetype indent) {
-    out << lead;
+    std::vector<QStringList> rows(1);
     qsizetype column = lead.size();
-    bool first = true;
     for (const QString& word : line.split(QLatin1Char(' '))) {
-        if (!first && column + 1 + word.size() > kHelpWidth) {
-            out << "\n" << QString(indent, QLatin1Char(' '));
+        if (!rows.back().isEmpty() && column + 1 + word.size() > kHelpWidth) {
+            rows.emplace_back();
             column = indent;
-        } else if (!first) {
-            out << ' ';
+        } else if (!rows.back().isEmpty()) {
             ++column;
         }
-        out << word;
+        rows.back() << word;
         column += word.size();
-        first = false;
+    }
+    if (rows.size() > 1 && rows.back().size() == 1 && rows[rows.size() - 2].size() > 2) {
+        QStringList& before = rows[rows.size() - 2];
+        const QString moved = before.takeLast();
+        if (indent + moved.size() + 1 + rows.back().front().size() <= kHelpWidth)
+            rows.back().prepend(moved);
+        else
+            before << moved;
+    }
+    out << lead;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0)
+            out << "\n" << QString(indent, QLatin1Char(' '));
+        out << rows[i].join(QLatin1Char(' '));
     }
     out << "\n";
 }
@@ -168,14 +182,13 @@ QString helpText(const CommandSyntax& syntax) {
         width = std::max(width, option.synopsis().size());
     out << "\nOptions:\n";
     for (const Option& option : options) {
-        const QStringList lines = option.help().split(QLatin1Char('\n'));
-        const QString column(width + 4, QLatin1Char(' '));
+        // One paragraph: the column, not the line ends of the text, decides
+        // where its lines break.
+        const QString help = option.help().split(QLatin1Char('\n')).join(QLatin1Char(' '));
         writeWrapped(out,
                      QStringLiteral("  ") + option.synopsis().leftJustified(width) +
                          QStringLiteral("  "),
-                     lines[0], width + 4);
-        for (qsizetype i = 1; i < lines.size(); ++i)
-            writeWrapped(out, column, lines[i], width + 4);
+                     help, width + 4);
     }
     if (syntax.epilogue)
         out << "\n" << syntax.epilogue;

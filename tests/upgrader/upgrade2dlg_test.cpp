@@ -188,6 +188,8 @@ std::vector<std::string> skipped(std::size_t from) {
 
 std::vector<std::string> refusedFolderLines(FolderProblem problem, const std::string& root) {
     std::vector<std::string> lines = intro();
+    // Beside "Press 'START' to begin...", why there is only End.
+    lines.push_back("START is not offered: there is no gauge here to upgrade, as told below.");
     lines.push_back(" ");
     for (const std::string& line : folderProblemLines(problem, root))
         lines.push_back(line);
