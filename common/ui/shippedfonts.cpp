@@ -23,7 +23,12 @@ QFont documentFont(int points, bool bold) {
     const QString family = QString::fromLatin1(kShippedFamily);
     QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QGuiApplication::font();
     font.setPointSize(points);
-    font.setBold(bold);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    // A page has no pixels to hint to. Unhinted, Windows draws each face from
+    // its own font file, by which the PDF writer tells faces apart; hinted, it
+    // may name a family's faces alike, and a sheet came out in the face drawn
+    // first only.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

@@ -18,7 +18,7 @@ inline constexpr const char* kShippedFamily = "Liberation Sans";
 bool loadShippedFonts();
 
 // The font of a document page: the shipped family whenever it is there (it is
-// loaded first), else the application's font.
+// loaded first), else the application's font; regular or bold, unhinted.
 QFont documentFont(int points, bool bold);
 
 } // namespace ui

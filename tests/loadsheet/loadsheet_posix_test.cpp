@@ -5,7 +5,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +51,33 @@ TEST_F(LoadSheetCommandTest, PageCarriesEveryFigureOfTheSheet) {
         EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("Edition: \\d{4}-\\d\\d-\\d\\d "
                                                                     "\\d\\d:\\d\\d UTC"))));
     }
+}
+
+// Body text in the regular face and headings in bold: poppler's pdffonts
+// finds both faces embedded (a sheet once carried its first face only).
+TEST_F(LoadSheetCommandTest, PageEmbedsARegularAndABoldFace) {
+    const CommandRun r = run(flight(pdf()));
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {pdf()});
+    ASSERT_TRUE(pdffonts.waitForFinished(60000))
+        << "pdffonts did not run (scripts/setup.sh installs poppler-utils)";
+    ASSERT_EQ(pdffonts.exitCode(), 0);
+    const QString listing = QString::fromUtf8(pdffonts.readAllStandardOutput());
+    // After two lines of heading: name, type, encoding, emb, sub, uni, object.
+    QStringList faces;
+    for (const QString& line : listing.split(u'\n', Qt::SkipEmptyParts).mid(2)) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(fields.size(), 8) << line.toStdString();
+        EXPECT_EQ(fields[fields.size() - 5], QStringLiteral("yes"))
+            << "embedded: " << line.toStdString();
+        faces << fields.front().section(u'+', -1); // without a subset's tag
+    }
+    const auto bold = [](const QString& face) { return face.contains(QStringLiteral("Bold")); };
+    EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), bold)) << listing.toStdString();
+    EXPECT_TRUE(std::any_of(faces.begin(), faces.end(), [&](const QString& face) {
+        return !bold(face);
+    })) << listing.toStdString();
 }
 
 // The page and `fuel --json` of the same flight give the same figures: the
