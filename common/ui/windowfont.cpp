@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 namespace ui {
 
@@ -10,8 +11,13 @@ void useShippedFonts() {
     const bool shipped = loadShippedFonts();
     const QFont system = QApplication::font();
     // Only where fonts are shipped: elsewhere a font configuration matches
-    // generic names such as "Sans Serif", which no font is called.
-    if (!shipped || QFontDatabase::hasFamily(system.family()))
+    // generic names such as "Sans Serif", which no font is called. A family
+    // the system names but draws in another face (a bare Wine prefix: the
+    // message boxes came out in a serif) is missing too.
+    const bool drawn =
+        QFontDatabase::hasFamily(system.family()) &&
+        QFontInfo(system).family().compare(system.family(), Qt::CaseInsensitive) == 0;
+    if (!shipped || drawn)
         return;
     QFont font(QString::fromLatin1(kShippedFamily));
     font.setStyleHint(QFont::SansSerif);
