@@ -38,6 +38,13 @@ void BalanceChartWindow::placeBeside(const QWidget& owner) {
         return;
     // Not shown yet: the frame a window manager adds is a guess.
     const QMargins frame(8, 32, 8, 8);
+    // Narrower, down to what the chart needs, where neither side has room.
+    const QRect owned = owner.frameGeometry();
+    const QRect area = screen->availableGeometry();
+    const int room = std::max(owned.left() - area.left(), area.right() - owned.right()) -
+                     frame.left() - frame.right();
+    if (room < width())
+        resize(std::max(room, minimumSizeHint().width()), height());
     const QPoint at =
         besideFrame(owner.frameGeometry(), size().grownBy(frame), screen->availableGeometry());
     move(at); // a top-level window's position is that of its frame
