@@ -13,6 +13,14 @@ namespace fuel {
 
 namespace {
 
+// "an" before a type code read letter by letter from a vowel sound (an A320,
+// an MD11), "a" otherwise (a B738).
+QString articleOf(const QString& code) {
+    const bool vowelSound =
+        !code.isEmpty() && QStringLiteral("AEFHILMNORSX").contains(code.front().toUpper());
+    return vowelSound ? QStringLiteral("an") : QStringLiteral("a");
+}
+
 // As many digits as the planner's fields take.
 constexpr std::int32_t kLargestFigure = 99999999;
 
@@ -199,8 +207,9 @@ FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen) {
     if (!planned) {
         const QString name =
             plan.has(kName) ? QStringLiteral(" (%1)").arg(plan.text(kName).left(40)) : QString();
-        result.error = QStringLiteral("it is for a %1%2, which is not an %3")
-                           .arg(type.left(40), name, QString::fromStdString(aircraftNamesText()));
+        result.error = QStringLiteral("it is for %1 %2%3, which is not an %4")
+                           .arg(articleOf(type), type.left(40), name,
+                                QString::fromStdString(aircraftNamesText()));
         return result;
     }
     if (chosen && planned != chosen) {

@@ -141,6 +141,8 @@ TEST(FlightPlanImport, PlansThatCannotBeUsedAreRefusedNamingWhy) {
         {"not one of ours",
          planText({{"icaocode", "<icaocode>B738</icaocode><name>737-800</name>"}}), nullptr,
          "it is for a B738 (737-800), which is not an A330-200, A330-300"},
+        {"not one of ours, read with an", planText({{"icaocode", "<icaocode>A320</icaocode>"}}),
+         nullptr, "it is for an A320, which is not an A330-200"},
         {"no taxi fuel", planText({{"fuel", ""}}), "A330-200",
          "it has no <fuel><taxi> (taxi fuel)"},
         {"no distance", planText({{"general", "<general><costindex>50</costindex></general>"}}),
