@@ -1,5 +1,6 @@
 #include "configurator/cli/payloadcommand.h"
 
+#include "configurator/cli/backuptext.h"
 #include "configurator/cli/payloadoptions.h"
 #include "configurator/cli/sharedoptions.h"
 #include "configurator/load/loadmanager.h"
@@ -173,7 +174,8 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
         status = cli::kExitFailed;
     }
     for (const profile::WriteResult& result : results) {
-        const QString file = QString::fromStdString(result.hostPath);
+        // As the disk spells it: Windows opens Aircraft.cfg for aircraft.cfg.
+        const QString file = backup_text::native(QString::fromStdString(result.hostPath));
         if (result.ok) {
             if (!json)
                 out << "Saved: " << file << "\n";
