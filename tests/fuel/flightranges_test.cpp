@@ -109,24 +109,31 @@ protected:
     }
 };
 
-TEST_F(FlightRangesTest, TheEndsOfEveryRangeGiveSoundFiguresOrAReason) {
-    for (const char* type : {"A330-200", "A340-600"}) {
-        for (const WeightUnit unit : {WeightUnit::Kilograms, WeightUnit::Pounds}) {
-            for (int ends = 0; ends < 64; ++ends) {
-                const auto end = [ends](int bit, std::int32_t low) {
-                    return ends & (1 << bit) ? kLargest : low;
-                };
-                const Flight flight{aircraftNamed(type), unit,      end(0, 1), end(1, 1),
-                                    end(2, 1),           end(3, 0), end(4, 0), end(5, 0)};
-                SCOPED_TRACE(flight.name());
-                fuel::FlightModel model = modelOf(flight);
-                if (model.plan() && !model.fault())
-                    expectSoundFigures(model);
-                expectCommandAsModel(flight, model);
-            }
-        }
+// One type and unit a test, so that each stays short under Wine.
+class RangeEndsTest : public FlightRangesTest,
+                      public testing::WithParamInterface<std::pair<const char*, WeightUnit>> {};
+
+TEST_P(RangeEndsTest, GiveSoundFiguresOrAReason) {
+    const auto [type, unit] = GetParam();
+    for (int ends = 0; ends < 64; ++ends) {
+        const auto end = [ends](int bit, std::int32_t low) {
+            return ends & (1 << bit) ? kLargest : low;
+        };
+        const Flight flight{aircraftNamed(type), unit,      end(0, 1), end(1, 1),
+                            end(2, 1),           end(3, 0), end(4, 0), end(5, 0)};
+        SCOPED_TRACE(flight.name());
+        fuel::FlightModel model = modelOf(flight);
+        if (model.plan() && !model.fault())
+            expectSoundFigures(model);
+        expectCommandAsModel(flight, model);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoTypesBothUnits, RangeEndsTest,
+                         testing::Values(std::pair{"A330-200", WeightUnit::Kilograms},
+                                         std::pair{"A330-200", WeightUnit::Pounds},
+                                         std::pair{"A340-600", WeightUnit::Kilograms},
+                                         std::pair{"A340-600", WeightUnit::Pounds}));
 
 // The sheet of a flight at the ends of distance and altitude: written only for
 // a plan to fly, its lines the model's figures.
@@ -202,8 +209,11 @@ TEST_F(FlightRangesTest, ThePlannerAtTheEndsShowsTheModelsFigures) {
 
 // Flights drawn across every accepted range (the ends often, else spread over
 // the orders of magnitude), every type, both units.
-TEST_F(FlightRangesTest, RandomFlightsGiveSoundFiguresOrAReason) {
-    std::mt19937 draw(20261213);
+class RandomFlightsTest : public FlightRangesTest, public testing::WithParamInterface<int> {};
+
+// 160 flights in four runs of 40, each from a seed of its own.
+TEST_P(RandomFlightsTest, GiveSoundFiguresOrAReason) {
+    std::mt19937 draw(20261213 + GetParam());
     const auto figure = [&draw](std::int32_t low) {
         std::uniform_int_distribution<int> kind(0, 9);
         const int k = kind(draw);
@@ -217,7 +227,7 @@ TEST_F(FlightRangesTest, RandomFlightsGiveSoundFiguresOrAReason) {
             top *= 10;
         return std::uniform_int_distribution<std::int32_t>(low, std::min(top, kLargest))(draw);
     };
-    for (int i = 0; i < 160; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const Flight flight{&kAircraftTypes[std::uniform_int_distribution<int>(0, 3)(draw)],
                             std::uniform_int_distribution<int>(0, 1)(draw) ? WeightUnit::Pounds
                                                                            : WeightUnit::Kilograms,
@@ -234,6 +244,8 @@ TEST_F(FlightRangesTest, RandomFlightsGiveSoundFiguresOrAReason) {
         expectCommandAsModel(flight, model);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FourSeeds, RandomFlightsTest, testing::Range(0, 4));
 
 } // namespace
 } // namespace loadsheet_export
