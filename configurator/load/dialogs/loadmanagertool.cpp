@@ -1,7 +1,7 @@
 #include "configurator/load/dialogs/loadmanagertool.h"
 
-#include "configurator/load/loadmanager.h"
 #include "configurator/load/dialogs/loadmanagerdialog.h"
+#include "configurator/load/loadmanager.h"
 #include "configurator/load/payloadsave.h"
 
 #include <string>

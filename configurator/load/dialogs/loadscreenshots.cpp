@@ -1,8 +1,8 @@
 #include "configurator/load/dialogs/loadscreenshots.h"
 
 #include "common/ui/screenshot.h"
-#include "configurator/load/loadmanager.h"
 #include "configurator/load/dialogs/loadmanagerdialog.h"
+#include "configurator/load/loadmanager.h"
 
 #include <QSlider>
 
