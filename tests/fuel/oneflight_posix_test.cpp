@@ -159,20 +159,24 @@ TEST_F(OneFlightTest, EveryPlaceShowsOneFigurePerQuantityAndEverySheetAddsUp) {
         seen("ZFW", "load manager", p.zfw);
         seen("ZFW", "fuel", json(fuelJson, "zero_fuel_weight"));
         seen("ZFW", "payload", json(payloadJson, "zfw"));
-        seen("aircraft", "load manager", p.aircraftWeight);
-        seen("aircraft", "payload", json(payloadJson, "aircraft_weight"));
-        seen("business", "load manager", p.businessWeight);
-        seen("business", "payload", json(payloadJson, "business_weight"));
-        seen("economy", "load manager", p.economyWeight);
-        seen("economy", "payload", json(payloadJson, "economy_weight"));
-        seen("pax", "load manager", p.paxWeight);
-        seen("pax", "payload", json(payloadJson, "pax_weight"));
-        seen("forward", "load manager", p.forwardWeight);
-        seen("forward", "payload", json(payloadJson, "forward_weight"));
-        seen("aft", "load manager", p.aftWeight);
-        seen("aft", "payload", json(payloadJson, "aft_weight"));
-        seen("cargo", "load manager", p.cargoWeight);
-        seen("cargo", "payload", json(payloadJson, "cargo_weight"));
+        // The payload's parts, in the load manager and in `payload --json`.
+        const struct {
+            const char* quantity;
+            int PayloadFigures::*figure;
+            const char* key;
+        } parts[] = {
+            {"aircraft", &PayloadFigures::aircraftWeight, "aircraft_weight"},
+            {"business", &PayloadFigures::businessWeight, "business_weight"},
+            {"economy", &PayloadFigures::economyWeight, "economy_weight"},
+            {"pax", &PayloadFigures::paxWeight, "pax_weight"},
+            {"forward", &PayloadFigures::forwardWeight, "forward_weight"},
+            {"aft", &PayloadFigures::aftWeight, "aft_weight"},
+            {"cargo", &PayloadFigures::cargoWeight, "cargo_weight"},
+        };
+        for (const auto& part : parts) {
+            seen(part.quantity, "load manager", p.*part.figure);
+            seen(part.quantity, "payload", json(payloadJson, part.key));
+        }
         seen("taxi", "model", f.taxiFuel);
         seen("taxi", "planner", field(P::kTaxiFuel));
         seen("final", "model", f.finalFuel);
