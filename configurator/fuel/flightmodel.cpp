@@ -1,6 +1,7 @@
 #include "configurator/fuel/flightmodel.h"
 
 #include "configurator/fuel/fuelunits.h"
+#include "configurator/fuel/planpayload.h"
 #include "configurator/fuel/takeoffweight.h"
 #include "configurator/load/loadmanager.h"
 
@@ -57,7 +58,46 @@ void FlightModel::takeFlightPlan(const ImportedFlight& flight) {
     entries_.zeroFuelWeight = EnteredWeight::of(flight.zeroFuelWeight);
     entries_.taxiFuel = EnteredWeight::of(flight.taxiFuel);
     identity_ = flight.identity;
+    imported_ = flight;
     planned_ = false;
+}
+
+std::optional<PlanFigures> FlightModel::planFigures() const {
+    if (!imported_)
+        return std::nullopt;
+    const auto shown = [this](const std::optional<PlanWeight>& weight) {
+        return weight ? std::optional<std::int32_t>(weight->inUnit(unit_)) : std::nullopt;
+    };
+    PlanFigures figures;
+    figures.zeroFuelWeight = imported_->zeroFuelWeight.inUnit(unit_);
+    figures.blockFuel = shown(imported_->blockFuel);
+    figures.tripFuel = shown(imported_->tripFuel);
+    figures.takeoffWeight = shown(imported_->takeoffWeight);
+    figures.landingWeight = shown(imported_->landingWeight);
+    return figures;
+}
+
+void FlightModel::setBlockFromPlan(bool fromPlan) {
+    blockFromPlan_ = fromPlan;
+    planned_ = false;
+}
+
+bool FlightModel::payloadIsPlans() const {
+    const CLoadManager* payload = saved_.payload.get();
+    return payload && imported_ && holdsPlanPayload(*payload, *imported_);
+}
+
+bool FlightModel::takePlanPayloadZfw() {
+    const EnteredWeight planZfw =
+        EnteredWeight::of(imported_ ? imported_->zeroFuelWeight : PlanWeight{});
+    const EnteredWeight& zfw = entries_.zeroFuelWeight;
+    const bool stillPlans =
+        imported_ && !zfw.empty && zfw.unit == planZfw.unit && zfw.value == planZfw.value;
+    if (!stillPlans || !payloadIsPlans())
+        return false;
+    entries_.zeroFuelWeight = EnteredWeight::of(saved_.payload->lastZfw(), WeightUnit::Kilograms);
+    planned_ = false;
+    return true;
 }
 
 void FlightModel::setUnit(WeightUnit unit) {
@@ -104,6 +144,15 @@ bool FlightModel::plan() {
     input_.reservePercent = entries_.reservePercent;
     input_.finalFuel = entries_.finalFuel.kilograms();
     plan_ = PlanFuel(*type_, input_);
+    blockIsPlans_ = blockFromPlan_ && canTakeBlockFromPlan();
+    if (blockIsPlans_) {
+        // Shared out as a computed block is; the reserve is what it leaves.
+        if (imported_->tripFuel)
+            plan_.tripFuel = imported_->tripFuel->kilograms;
+        plan_.blockFuel = imported_->blockFuel->kilograms;
+        plan_.routeReserve = plan_.blockFuel - plan_.tripFuel - input_.finalFuel - input_.taxiFuel;
+        plan_.tanks = DistributeFuel(*type_, plan_.blockFuel);
+    }
     planned_ = true;
     compute();
     return true;
@@ -192,6 +241,12 @@ void FlightModel::compute() {
     f.finalFuel = entries_.finalFuel.inUnit(unit_);
     f.tripFuel = toDisplayUnit(plan_.tripFuel, unit_);
     f.blockFuel = toDisplayUnit(plan_.blockFuel, unit_);
+    if (blockIsPlans_) {
+        // The plan's figures as it writes them in its own unit.
+        f.blockFuel = imported_->blockFuel->inUnit(unit_);
+        if (imported_->tripFuel)
+            f.tripFuel = imported_->tripFuel->inUnit(unit_);
+    }
     f.routeReserve =
         weight::truncated(static_cast<double>(f.blockFuel) - f.tripFuel - f.finalFuel - f.taxiFuel);
     // Taxi and final fuel typed in pounds stand for up to a kilogram more

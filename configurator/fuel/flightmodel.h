@@ -76,6 +76,13 @@ SavedAircraft readSavedAircraft(const AircraftType& type);
 // figure (trip fuel, block fuel, the weights typed) it is the planner's; the
 // route reserve, which it does not show, is what the block fuel leaves, so
 // that the parts add up to the block fuel in either unit.
+// The flight plan's own figures in the unit shown, beside ours; nothing
+// where the plan does not give one.
+struct PlanFigures {
+    std::int32_t zeroFuelWeight = 0;
+    std::optional<std::int32_t> blockFuel, tripFuel, takeoffWeight, landingWeight;
+};
+
 struct FlightFigures {
     std::int32_t zeroFuelWeight = 0, taxiFuel = 0, tripFuel = 0, routeReserve = 0, finalFuel = 0,
                  blockFuel = 0;
@@ -98,6 +105,28 @@ public:
     // The flight plan's figures, as an import fills them; the rest stays.
     void takeFlightPlan(const ImportedFlight& flight);
     const FlightIdentity& identity() const { return identity_; }
+    // The flight plan last taken, if any.
+    const std::optional<ImportedFlight>& flightPlan() const { return imported_; }
+    // Its figures in unit(); nothing without a plan.
+    std::optional<PlanFigures> planFigures() const;
+
+    // The plan's block fuel instead of the computed one: the tanks, weights,
+    // balance and sheet then follow the plan's (with its trip fuel when it
+    // gives one). Takes effect at the next plan(); only with a plan giving
+    // its block fuel (canTakeBlockFromPlan).
+    void setBlockFromPlan(bool fromPlan);
+    bool blockFromPlan() const { return blockFromPlan_; }
+    bool canTakeBlockFromPlan() const { return imported_ && imported_->blockFuel.has_value(); }
+    // The last plan() took the plan's block fuel.
+    bool blockIsPlans() const { return planned_ && blockIsPlans_; }
+
+    // The payload saved is the one the flight plan loads (its passengers and
+    // cargo as loadPlanPayload sets them).
+    bool payloadIsPlans() const;
+    // When it is and the zero fuel weight is still the plan's, the payload's
+    // zero fuel weight replaces it: the plan's could not be loaded exactly,
+    // and the CGs belong to the payload. True when it did.
+    bool takePlanPayloadZfw();
 
     WeightUnit unit() const { return unit_; }
     // Every figure is then given in `unit`; a plan computed stays computed.
@@ -151,6 +180,9 @@ private:
     const AircraftType* type_;
     FlightEntries entries_;
     FlightIdentity identity_;
+    std::optional<ImportedFlight> imported_;
+    bool blockFromPlan_ = false;
+    bool blockIsPlans_ = false;
     WeightUnit unit_ = WeightUnit::Kilograms;
     SavedAircraft saved_;
     bool planned_ = false;

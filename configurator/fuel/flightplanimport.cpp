@@ -45,11 +45,19 @@ constexpr Element kFlightNumber{"general/flight_number", "flight number"};
 constexpr Element kOrigin{"origin/icao_code", "origin"};
 constexpr Element kDestination{"destination/icao_code", "destination"};
 constexpr Element kDeparture{"times/sched_out", "scheduled departure"};
+// The plan's load and fuel; a plan without them imports all the same.
+constexpr Element kPassengers{"weights/pax_count", "passengers"};
+constexpr Element kOew{"weights/oew", "operating empty weight"};
+constexpr Element kPlanRamp{"fuel/plan_ramp", "block fuel"};
+constexpr Element kEnrouteBurn{"fuel/enroute_burn", "trip fuel"};
+constexpr Element kEstTow{"weights/est_tow", "take-off weight"};
+constexpr Element kEstLdw{"weights/est_ldw", "landing weight"};
 
-constexpr const Element* kElements[] = {&kUnits,     &kAirDistance, &kRouteDistance, &kAltitude,
-                                        &kCostIndex, &kZfw,         &kTaxi,          &kIcaoCode,
-                                        &kBaseType,  &kName,        &kAirline,       &kFlightNumber,
-                                        &kOrigin,    &kDestination, &kDeparture};
+constexpr const Element* kElements[] = {
+    &kUnits,       &kAirDistance, &kRouteDistance, &kAltitude,   &kCostIndex, &kZfw,
+    &kTaxi,        &kIcaoCode,    &kBaseType,      &kName,       &kAirline,   &kFlightNumber,
+    &kOrigin,      &kDestination, &kDeparture,     &kPassengers, &kOew,       &kPlanRamp,
+    &kEnrouteBurn, &kEstTow,      &kEstLdw};
 
 // Letters and digits only, upper case, at most `length` of them: what a
 // header prints of a code, whatever the file holds.
@@ -251,6 +259,24 @@ FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen) {
     figure(kCostIndex, 0, "", flight.costIndex);
     weight(kZfw, 1, flight.zeroFuelWeight);
     weight(kTaxi, 0, flight.taxiFuel);
+    const auto optionalWeight = [&](const Element& element, std::optional<PlanWeight>& into) {
+        if (!plan.has(element))
+            return;
+        PlanWeight value;
+        weight(element, 0, value);
+        if (error.isEmpty())
+            into = value;
+    };
+    if (plan.has(kPassengers)) {
+        std::int32_t passengers = 0;
+        figure(kPassengers, 0, "", passengers);
+        flight.passengers = passengers;
+    }
+    optionalWeight(kOew, flight.operatingEmptyWeight);
+    optionalWeight(kPlanRamp, flight.blockFuel);
+    optionalWeight(kEnrouteBurn, flight.tripFuel);
+    optionalWeight(kEstTow, flight.takeoffWeight);
+    optionalWeight(kEstLdw, flight.landingWeight);
     // 1 or 2 lb is no kilogram: the planner would count it as empty.
     if (error.isEmpty() && flight.zeroFuelWeight.kilograms < 1)
         error = QStringLiteral("its %1 of %2 lb is below 1 kg")

@@ -43,6 +43,13 @@ struct ImportedFlight {
     PlanWeight zeroFuelWeight; // the estimated one
     PlanWeight taxiFuel;
     FlightIdentity identity;
+    // What the plan loads and burns, for the payload and beside our figures;
+    // nothing where the plan does not say.
+    std::optional<std::int32_t> passengers;
+    std::optional<PlanWeight> operatingEmptyWeight;
+    std::optional<PlanWeight> blockFuel;                    // the planned ramp fuel
+    std::optional<PlanWeight> tripFuel;                     // the en-route burn
+    std::optional<PlanWeight> takeoffWeight, landingWeight; // estimated
 };
 
 struct FlightPlanImport {

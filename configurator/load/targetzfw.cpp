@@ -59,6 +59,19 @@ int zfwKgOfTyped(int typed, WeightUnit unit) {
     return weight::toKilograms(typed, unit);
 }
 
+namespace {
+
+void setLoad(CLoadManager& model, Load load) {
+    const int business = std::min(load.passengers, model.aircraft().businessSeats);
+    model.setBusiness(business);
+    model.setEconomy(load.passengers - business);
+    model.setForward(load.percent);
+    model.setAft(load.percent);
+    model.refresh();
+}
+
+} // namespace
+
 bool loadToTargetZfw(CLoadManager& model, int targetKg) {
     // The lowest figure shown in pounds may be a kilogram below the empty one.
     const ZfwRange range = reachableZfw(model);
@@ -90,11 +103,18 @@ bool loadToTargetZfw(CLoadManager& model, int targetKg) {
             }
         }
     }
-    const int business = std::min(best.passengers, model.aircraft().businessSeats);
-    model.setBusiness(business);
-    model.setEconomy(best.passengers - business);
-    model.setForward(best.percent);
-    model.setAft(best.percent);
-    model.refresh();
+    setLoad(model, best);
+    return true;
+}
+
+bool loadPassengersToZfw(CLoadManager& model, int passengers, int targetKg) {
+    if (passengers < 0 || passengers > seats(model.aircraft()))
+        return false;
+    if (zfwKg(model, {passengers, 0}) > targetKg)
+        return loadToTargetZfw(model, targetKg);
+    Load load{passengers, 0};
+    while (load.percent < 100 && zfwKg(model, {passengers, load.percent + 1}) <= targetKg)
+        ++load.percent;
+    setLoad(model, load);
     return true;
 }

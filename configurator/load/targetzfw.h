@@ -33,3 +33,10 @@ int zfwKgOfTyped(int typed, WeightUnit unit);
 // it. False, the model untouched, for a target outside reachableZfw() in the
 // unit the model shows, in kilograms. The lowest loads nothing.
 bool loadToTargetZfw(CLoadManager& model, int targetKg);
+
+// A given number of passengers, seated business class first, then both holds
+// at one percent p so that the ZFW in kilograms comes closest to `targetKg`
+// without going above it: a flight plan's load. When the passengers alone
+// weigh more than the target, loadToTargetZfw decides. False, the model
+// untouched, for more passengers than seats or a target it cannot reach.
+bool loadPassengersToZfw(CLoadManager& model, int passengers, int targetKg);
