@@ -32,7 +32,8 @@ std::vector<cli::Option> flightOptions(bool withZfw) {
     std::vector<cli::Option> options{kOfpOption, kDistanceOption, kAltitudeOption};
     if (withZfw)
         options.push_back(kZfwOption);
-    options.insert(options.end(), {kCostIndexOption, kTaxiOption, kReserveOption, kFinalOption});
+    options.insert(options.end(), {kCostIndexOption, kTaxiOption, kReserveOption, kFinalOption,
+                                   kBlockFromPlanOption});
     return options;
 }
 
@@ -51,6 +52,9 @@ std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOpti
         if (options.ofp.isEmpty())
             return QStringLiteral("--ofp needs a file");
     }
+    options.blockFromPlan = line.isSet(kBlockFromPlanOption);
+    if (options.blockFromPlan && options.ofp.isEmpty())
+        return QStringLiteral("--block-from-plan needs a flight plan (--ofp)");
     for (const Figure& figure : kFigures) {
         if (!line.declares(*figure.option))
             continue; // `loadsheet` takes no --zfw
@@ -71,6 +75,10 @@ std::optional<QString> readFlightPlan(const FlightOptions& options, const Aircra
     const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(options.ofp, aircraft);
     if (!plan.flight)
         return QStringLiteral("cannot use the flight plan %1: %2").arg(options.ofp, plan.error);
+    if (options.blockFromPlan && !plan.flight->blockFuel)
+        return QStringLiteral("cannot take the block fuel of the flight plan %1: it has no "
+                              "<fuel><plan_ramp> (block fuel)")
+            .arg(options.ofp);
     imported = plan.flight;
     return std::nullopt;
 }
@@ -94,6 +102,7 @@ void enterFlight(const FlightOptions& options, const fuel::ImportedFlight* impor
     if (options.finalFuel)
         entries.finalFuel = given(*options.finalFuel);
     flight.setEntries(entries);
+    flight.setBlockFromPlan(options.blockFromPlan);
 }
 
 std::optional<QString> missingMandatoryFigures(const fuel::FlightModel& flight, bool withZfw) {

@@ -21,6 +21,10 @@ namespace cli_options {
 inline constexpr long long kLargestFigure = 99999999;
 
 inline const cli::Option kOfpOption{"ofp", "FILE", "a flight plan in SimBrief's XML format"};
+inline const cli::Option kBlockFromPlanOption{
+    "block-from-plan", nullptr,
+    "with --ofp: the flight plan's block fuel (<fuel><plan_ramp>) in the tanks instead of the "
+    "computed one"};
 inline const cli::Option kDistanceOption{"distance", "NM",
                                          "flight distance (required without --ofp)"};
 inline const cli::Option kAltitudeOption{"altitude", "FT",
@@ -43,6 +47,7 @@ struct FlightOptions {
     std::optional<std::int32_t> distance, altitude, zfw; // zfw in the unit given
     std::optional<std::int32_t> costIndex, taxi, reserve, finalFuel;
     QString ofp; // empty: no flight plan
+    bool blockFromPlan = false;
 };
 
 // `withZfw`: the command takes the zero fuel weight from the line (`fuel`)
@@ -56,7 +61,8 @@ const char* flightDefaultsUsage();
 std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOptions& options);
 
 // The flight plan of --ofp, when the line names one, read for `aircraft`
-// (null: the plan's own type). The error for the user when it cannot be used.
+// (null: the plan's own type). The error for the user when it cannot be used
+// (with --block-from-plan, a plan without its block fuel too).
 std::optional<QString> readFlightPlan(const FlightOptions& options, const AircraftType* aircraft,
                                       std::optional<fuel::ImportedFlight>& imported);
 

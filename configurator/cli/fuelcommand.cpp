@@ -59,7 +59,8 @@ void printText(const fuel::FlightModel& flight, QTextStream& out) {
         QStringLiteral("%1 (%2%)").arg(kg(shown.routeReserve)).arg(input.reservePercent));
     row("Taxi Fuel", kg(shown.taxiFuel));
     row("Final Fuel", kg(shown.finalFuel));
-    row("FOB", kg(shown.blockFuel));
+    row("FOB", flight.blockIsPlans() ? kg(shown.blockFuel) + QStringLiteral(" (from the plan)")
+                                     : kg(shown.blockFuel));
     const fuel::TankDistribution& tanks = plan.tanks;
     row("LEFT / RIGHT", tankOrMissing(tanks.Inner, unit) + QStringLiteral(" each"));
     row("Outer L / R", tankOrMissing(tanks.Outer, unit) +
@@ -81,6 +82,16 @@ void printText(const fuel::FlightModel& flight, QTextStream& out) {
                 .arg(kg(*limits.underload))
                 .arg(QLatin1String(fuel::limitMark(*limits.limitedBy)))
                 .arg(*limits.underload < 0 ? QStringLiteral(": an overload") : QString()));
+    }
+    if (const auto planned = flight.planFigures()) {
+        const auto given = [&](std::optional<std::int32_t> value) {
+            return value ? kg(*value) : QStringLiteral("not given");
+        };
+        row("Plan ZFW", kg(planned->zeroFuelWeight));
+        row("Plan Trip Fuel", given(planned->tripFuel));
+        row("Plan FOB", given(planned->blockFuel));
+        row("Plan TOW", given(planned->takeoffWeight));
+        row("Plan LW", given(planned->landingWeight));
     }
     const fuel::FlightBalance& balance = summary.balance;
     row("ZFW CG", cgText(balance.zeroFuelCg));
@@ -112,7 +123,26 @@ QJsonValue jsonTank(const fuel::TankLoad& tank, WeightUnit unit) {
     return json;
 }
 
-void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, QTextStream& out) {
+// The flight plan's figures beside ours; null without a plan or where it
+// gives none.
+void insertPlanFigures(const fuel::FlightModel& flight, bool zfwFromPlanPayload,
+                       QJsonObject& json) {
+    const auto planned = flight.planFigures();
+    const auto figure = [&](std::optional<std::int32_t> fuel::PlanFigures::*value) {
+        return planned ? jsonWeight((*planned).*value) : QJsonValue(QJsonValue::Null);
+    };
+    json.insert(QStringLiteral("plan_zero_fuel_weight"),
+                planned ? QJsonValue(planned->zeroFuelWeight) : QJsonValue(QJsonValue::Null));
+    json.insert(QStringLiteral("plan_block_fuel"), figure(&fuel::PlanFigures::blockFuel));
+    json.insert(QStringLiteral("plan_trip_fuel"), figure(&fuel::PlanFigures::tripFuel));
+    json.insert(QStringLiteral("plan_takeoff_weight"), figure(&fuel::PlanFigures::takeoffWeight));
+    json.insert(QStringLiteral("plan_landing_weight"), figure(&fuel::PlanFigures::landingWeight));
+    json.insert(QStringLiteral("block_from_plan"), flight.blockIsPlans());
+    json.insert(QStringLiteral("zfw_from_plan_payload"), zfwFromPlanPayload);
+}
+
+void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, bool zfwFromPlanPayload,
+               QTextStream& out) {
     const AircraftType& aircraft = flight.aircraft();
     const fuel::FuelPlanInput& input = flight.input();
     const fuel::FuelPlan& plan = flight.fuelPlan();
@@ -165,6 +195,7 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, QTextStream
         {QStringLiteral("final_fuel"), shown.finalFuel},
         {QStringLiteral("reserve_percent"), input.reservePercent},
     };
+    insertPlanFigures(flight, zfwFromPlanPayload, json);
     // Only in pounds, so a plan in kilograms reads as it always has.
     if (unit == WeightUnit::Pounds)
         json.insert(QStringLiteral("unit"), QLatin1String(unitSymbol(unit)));
@@ -193,7 +224,7 @@ const cli::CommandSyntax& fuelCommandSyntax() {
          QLatin1String(flightDefaultsUsage()) +
          QStringLiteral("\n    %1\nconfigurator %2 fuel %3 %4\n    [any option above]")
              .arg(cli::bracketed({kUnitOption, kJsonOption}), kFsRootOption.bracketed(),
-                  kOfpOption.synopsis(), kAircraftOption.bracketed()))
+                  kOfpOption.synopsis(), cli::bracketed({kAircraftOption, kBlockFromPlanOption})))
             .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator fuel",
@@ -211,7 +242,11 @@ const cli::CommandSyntax& fuelCommandSyntax() {
         "With --ofp, distance (air distance, else route distance), altitude, cost\n"
         "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
         "its pounds turned into kilograms; a figure given on the line replaces the\n"
-        "plan's. The plan must be for the --aircraft given, if any.\n"
+        "plan's. The plan must be for the --aircraft given, if any. The plan's block\n"
+        "fuel, trip fuel, take-off and landing weights are printed beside ours; with\n"
+        "--block-from-plan its block fuel fills the tanks instead of the computed one.\n"
+        "Without --zfw, when the payload saved is the one the plan loads ('payload\n"
+        "--ofp FILE --save'), the zero fuel weight is that payload's.\n"
         "A plan that is not valid (a distance too short for the altitude, an altitude\n"
         "above the performance tables, a trip fuel below zero) is printed with the\n"
         "warning, and the exit status is 1.",
@@ -259,6 +294,8 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (const auto status = refuseMissingSimulatorFolder(syntax, err))
         return *status;
     model.readSaved();
+    // The plan's payload saved: its zero fuel weight is the payload's.
+    const bool zfwFromPlanPayload = !flight.zfw && model.takePlanPayloadZfw();
     const CLoadManager* saved = model.payload();
     // Only when none is given: one typed that comes to less than a kilogram is missing.
     const bool zfwFromPayload = model.entries().zeroFuelWeight.empty && saved;
@@ -274,8 +311,12 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     model.plan();
     const bool json = line.isSet(cli_options::kJsonOption);
     if (json) {
-        printJson(model, zfwFromPayload, out);
+        printJson(model, zfwFromPayload, zfwFromPlanPayload, out);
     } else {
+        if (zfwFromPlanPayload)
+            out << "Zero fuel weight " << model.figures().zeroFuelWeight << ' '
+                << unitSymbol(model.unit())
+                << ", from the payload saved in aircraft.cfg, which the flight plan loads\n";
         if (zfwFromPayload)
             out << "Zero fuel weight " << model.figures().zeroFuelWeight << ' '
                 << unitSymbol(model.unit()) << ", from the payload saved in aircraft.cfg\n";

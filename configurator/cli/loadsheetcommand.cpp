@@ -63,7 +63,10 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
         "chart. With --ofp, distance, altitude, cost index and taxi fuel come from a\n"
         "SimBrief flight plan (XML) unless given on the line, and the aircraft too\n"
         "when --aircraft is not given, and the flight number, airports and date head\n"
-        "the sheet; the zero fuel weight is always the payload's. A fuel plan that\n"
+        "the sheet; the payload is the plan's, loaded as 'payload --ofp' loads it\n"
+        "(when the plan gives its passengers; passengers and cargo given on the line\n"
+        "win, --target-zfw replaces it), and --block-from-plan takes the plan's block\n"
+        "fuel; the zero fuel weight is always the payload's. A fuel plan that\n"
         "is not valid (a distance too short for the altitude, an altitude above the\n"
         "performance tables, a trip fuel below zero), a zero fuel weight below the\n"
         "aircraft's empty weight or block fuel the tanks cannot hold is no load\n"
@@ -110,6 +113,11 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
         return cli::kExitBadArguments;
     }
 
+    // The plan's payload, when it gives one, under the line's figures.
+    if (imported) {
+        payload.plan = &*imported;
+        payload.planFile = flight.ofp;
+    }
     auto saved = std::make_unique<CLoadManager>(*payload.aircraft);
     if (const auto status = cli_options::openPayload(payload, *saved, syntax, err))
         return *status;

@@ -1,8 +1,10 @@
 #include "configurator/cli/payloadcommand.h"
 
 #include "configurator/cli/backuptext.h"
+#include "configurator/cli/flightoptions.h"
 #include "configurator/cli/payloadoptions.h"
 #include "configurator/cli/sharedoptions.h"
+#include "configurator/fuel/planpayload.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/load/payloadsave.h"
 #include "configurator/session/installpaths.h"
@@ -54,9 +56,17 @@ QJsonValue cgJson(std::optional<double> percent) {
     return shown ? QJsonValue(*shown) : QJsonValue(QJsonValue::Null);
 }
 
-void printJson(const CLoadManager& model, QTextStream& out) {
+void printPlanText(const CLoadManager& model, const fuel::ImportedFlight& plan, const QString& file,
+                   QTextStream& out) {
+    out << "\nFrom the flight plan " << file << ":\n";
+    for (const QString& text :
+         fuel::planPayloadLines(fuel::planPayloadReport(model, plan), model.unit()))
+        out << "  " << text << "\n";
+}
+
+void printJson(const CLoadManager& model, const fuel::ImportedFlight* plan, QTextStream& out) {
     const PayloadFigures& f = model.figures();
-    const QJsonObject json{
+    QJsonObject json{
         {QStringLiteral("aircraft"), QLatin1String(model.aircraft().designation)},
         {QStringLiteral("installed"), model.isInstalled()},
         {QStringLiteral("business"), model.business()},
@@ -75,15 +85,28 @@ void printJson(const CLoadManager& model, QTextStream& out) {
         {QStringLiteral("zfw_kg"), model.lastZfw()},
         {QStringLiteral("zfw_cg_mac"), cgJson(model.zfwCgPercentMac())},
     };
+    if (plan) {
+        // In the unit shown, beside "zfw" loaded.
+        const fuel::PlanPayloadReport report = fuel::planPayloadReport(model, *plan);
+        json.insert(QStringLiteral("passengers"), report.passengers);
+        json.insert(QStringLiteral("plan_passengers"), report.planPassengers);
+        json.insert(QStringLiteral("plan_zfw"), report.planZfw);
+        json.insert(QStringLiteral("plan_oew"),
+                    report.planOew ? QJsonValue(*report.planOew) : QJsonValue(QJsonValue::Null));
+    }
     out << QJsonDocument(json).toJson(QJsonDocument::Compact) << "\n";
 }
 
 const cli::Option kSaveOption{"save", nullptr, "write the payload into the aircraft files"};
+const cli::Option kPlanOption = cli_options::kOfpOption.withHelp(
+    QStringLiteral("load the passengers and cargo of a SimBrief flight plan (XML); the figures "
+                   "given win"));
 
 std::vector<cli::Option> payloadOptions() {
-    std::vector<cli::Option> list =
-        cli_options::payloadOptions({"(required)", "unit of the weights given and shown (kg)"});
-    list.insert(list.end(), {kSaveOption, cli_options::kJsonOption, cli_options::kFsRootOption});
+    std::vector<cli::Option> list = cli_options::payloadOptions(
+        {"(required without --ofp)", "unit of the weights given and shown (kg)"});
+    list.insert(list.end(),
+                {kPlanOption, kSaveOption, cli_options::kJsonOption, cli_options::kFsRootOption});
     return list;
 }
 
@@ -95,8 +118,12 @@ QByteArray payloadUsage() {
                             kAircraftOption.synopsis();
     const QString end =
         QStringLiteral("\n    ") + cli::bracketed({kUnitOption, kSaveOption, kJsonOption});
+    const QString fromPlan = QStringLiteral("configurator ") +
+                             cli_options::kFsRootOption.bracketed() + QStringLiteral(" payload ") +
+                             kPlanOption.synopsis() + u' ' + kAircraftOption.bracketed() +
+                             QStringLiteral("\n    ") + loadsUsage() + end;
     return (command + QStringLiteral("\n    ") + loadsUsage() + end + u'\n' + command + u' ' +
-            kTargetZfwOption.synopsis() + end)
+            kTargetZfwOption.synopsis() + end + u'\n' + fromPlan)
         .toLatin1();
 }
 
@@ -126,11 +153,18 @@ const cli::CommandSyntax& payloadCommandSyntax() {
         "business class first, then economy, and both holds filled to one percent, so\n"
         "that the zero fuel weight in kg comes as close to the target as whole\n"
         "passengers and percents allow, never above it; of equal weights, the one\n"
-        "with more passengers. Pounds are turned into kg as the fuel planner does.",
+        "with more passengers. Pounds are turned into kg as the fuel planner does.\n"
+        "With --ofp the aircraft is loaded as the SimBrief flight plan (XML) says: its\n"
+        "passengers (<weights><pax_count>) seated business class first, then both\n"
+        "holds at one percent so that the zero fuel weight comes closest to the\n"
+        "plan's (<weights><est_zfw>) without going above it; the passengers, cargo\n"
+        "and zero fuel weight loaded are printed against the plan's. Passengers and\n"
+        "cargo given on the line replace the plan's; --target-zfw replaces the plan's\n"
+        "load. The plan must be for the --aircraft given, if any.",
         payloadOptions(),
         nullptr,
-        "0 done, 1 a save failed, the simulator folder is missing or a file cannot be "
-        "read, 2 bad arguments, 3 not installed",
+        "0 done, 1 a save failed, the simulator folder is missing, a file cannot be "
+        "read or the flight plan cannot be used, 2 bad arguments, 3 not installed",
     };
     return syntax;
 }
@@ -141,18 +175,42 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (const auto answered = cli::answerBadOrHelp(syntax, line, out, err))
         return *answered;
     cli_options::PayloadOptions request;
-    if (const auto error = cli_options::readPayloadOptions(line, true, request))
+    const bool fromPlan = line.isSet(kPlanOption);
+    if (const auto error = cli_options::readPayloadOptions(line, !fromPlan, request))
         return cli::badArguments(syntax, *error, err);
+    std::optional<fuel::ImportedFlight> plan;
+    if (fromPlan) {
+        cli_options::FlightOptions flight;
+        flight.ofp = line.value(kPlanOption);
+        if (flight.ofp.isEmpty())
+            return cli::badArguments(syntax, QStringLiteral("--ofp needs a file"), err);
+        if (const auto problem = cli_options::readFlightPlan(flight, request.aircraft, plan))
+            return cli::failure(syntax, *problem, err);
+        if (!request.aircraft) {
+            // A flight plan names its aircraft itself.
+            request.aircraft = plan->aircraft;
+            if (const auto loads = cli_options::readLoads(line, request))
+                return cli::badArguments(syntax, *loads, err);
+        }
+        request.plan = &*plan;
+        request.planFile = flight.ofp;
+        request.planPayloadRequired = true;
+    }
 
     CLoadManager model(*request.aircraft);
     if (const auto status = cli_options::openPayload(request, model, syntax, err))
         return *status;
 
     const bool json = line.isSet(cli_options::kJsonOption);
-    if (json)
-        printJson(model, out);
-    else
+    const fuel::ImportedFlight* loadedPlan =
+        cli_options::loadsPlanPayload(request) ? request.plan : nullptr;
+    if (json) {
+        printJson(model, loadedPlan, out);
+    } else {
         printText(model, out);
+        if (loadedPlan)
+            printPlanText(model, *loadedPlan, request.planFile, out);
+    }
 
     if (!line.isSet(kSaveOption))
         return cli::kExitOk;

@@ -2,6 +2,7 @@
 
 #include "configurator/cli/figureoption.h"
 #include "configurator/cli/simulatorfolder.h"
+#include "configurator/fuel/planpayload.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/load/targetzfw.h"
 
@@ -132,6 +133,11 @@ std::optional<QString> applyPayloadOptions(const PayloadOptions& options, CLoadM
     return std::nullopt;
 }
 
+bool loadsPlanPayload(const PayloadOptions& options) {
+    return options.plan && !options.targetZfw &&
+           (options.plan->passengers || options.planPayloadRequired);
+}
+
 std::optional<int> openPayload(const PayloadOptions& options, CLoadManager& model,
                                const cli::CommandSyntax& syntax, QTextStream& err) {
     if (const auto missing = refuseMissingSimulatorFolder(syntax, err))
@@ -153,6 +159,13 @@ std::optional<int> openPayload(const PayloadOptions& options, CLoadManager& mode
         return cli::kExitNotInstalled;
     }
     model.load();
+    if (loadsPlanPayload(options)) {
+        if (const auto error = fuel::loadPlanPayload(model, *options.plan))
+            return cli::failure(
+                syntax,
+                QStringLiteral("cannot use the flight plan %1: %2").arg(options.planFile, *error),
+                err);
+    }
     if (const auto error = applyPayloadOptions(options, model))
         return cli::badArguments(syntax, *error, err);
     return std::nullopt;

@@ -13,6 +13,9 @@
 
 class CLoadManager;
 class QTextStream;
+namespace fuel {
+struct ImportedFlight;
+}
 
 namespace cli_options {
 
@@ -23,6 +26,12 @@ struct PayloadOptions {
     // empty weight once its file is read.
     std::optional<long long> targetZfw;
     WeightUnit unit = WeightUnit::Kilograms;
+    // A flight plan whose payload is loaded before the figures above, which
+    // win; --target-zfw replaces it. Without a passenger count in the plan
+    // the file's payload stays, unless `planPayloadRequired`.
+    const fuel::ImportedFlight* plan = nullptr;
+    QString planFile;
+    bool planPayloadRequired = false;
 };
 
 // The group's options, read through these in every command. --aircraft and
@@ -70,7 +79,11 @@ std::optional<QString> applyPayloadOptions(const PayloadOptions& options, CLoadM
 // Opens the aircraft's payload as the load manager does and applies the
 // options: the model, or the exit status after the problem was told on `err`
 // (no simulator folder, a file that cannot be read, the aircraft not
-// installed, a target zero fuel weight out of its reach).
+// installed, a target zero fuel weight out of its reach, a plan whose
+// payload cannot be loaded).
+// Whether the plan's payload is loaded by openPayload.
+bool loadsPlanPayload(const PayloadOptions& options);
+
 std::optional<int> openPayload(const PayloadOptions& options, CLoadManager& model,
                                const cli::CommandSyntax& syntax, QTextStream& err);
 

@@ -79,6 +79,8 @@ Sheet composeSheet(const fuel::FlightModel& model, const QDateTime& when) {
     flight.plan = model.fuelPlan();
     flight.type = &type;
     flight.summary = model.summary();
+    if (model.flightPlan())
+        flight.blockFromPlan = model.blockIsPlans();
     flight.when = when;
     return makeSheet(flight);
 }
@@ -164,6 +166,12 @@ Sheet makeSheet(const Flight& f) {
           {QStringLiteral("Final Fuel"), b.shown(f.fuel.finalFuel)},
           {QStringLiteral("Taxi Fuel"), b.shown(f.fuel.taxiFuel)}},
          true});
+    if (f.blockFromPlan) {
+        std::vector<Row>& rows = sheet.sections.back().rows;
+        rows.insert(rows.begin() + 4, {QStringLiteral("Block Fuel Source"),
+                                       *f.blockFromPlan ? QStringLiteral("from the plan")
+                                                        : QStringLiteral("computed")});
+    }
 
     const fuel::TankDistribution& tanks = f.plan.tanks;
     const AircraftType* a = f.type;

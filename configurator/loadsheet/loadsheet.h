@@ -69,7 +69,9 @@ struct Flight {
     fuel::FuelPlan plan;                // kg, for the tanks and the warnings
     const AircraftType* type = nullptr; // which tanks exist
     fuel::FlightSummary summary;        // weights, limits and CGs in the sheet's unit
-    QDateTime when;                     // printed in UTC
+    // With a flight plan: whether the block fuel is the plan's or ours.
+    std::optional<bool> blockFromPlan;
+    QDateTime when; // printed in UTC
 };
 
 // The sheet of one flight, as the command and the planner print it: the
