@@ -104,9 +104,28 @@ constexpr ui::Control kControls[] = {
     {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 73, 364, 80, 14},
     {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 157, 364, 68, 14},
     {2, Kind::PushButton, "Close", 257, 364, 50, 14},
+
+    // A column of its own right of the template's: the flight plan's figures
+    // beside ours, and whose block fuel fills the tanks.
+    {ui::kNoId, Kind::GroupBox, "Flight Plan", 313, 52, 110, 134},
+    {ui::kNoId, Kind::Text, "ZFW", 319, 66, 30, 10},
+    {CFuelPlanner::kPlanZfw, Kind::Edit, "", 351, 64, 48, 12, ui::Right | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "Trip Fuel", 319, 82, 30, 10},
+    {CFuelPlanner::kPlanTrip, Kind::Edit, "", 351, 80, 48, 12, ui::Right | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "FOB", 319, 98, 30, 10},
+    {CFuelPlanner::kPlanBlock, Kind::Edit, "", 351, 96, 48, 12, ui::Right | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "TOW", 319, 114, 30, 10},
+    {CFuelPlanner::kPlanTakeoff, Kind::Edit, "", 351, 112, 48, 12, ui::Right | ui::ReadOnly},
+    {ui::kNoId, Kind::Text, "LW", 319, 130, 30, 10},
+    {CFuelPlanner::kPlanLanding, Kind::Edit, "", 351, 128, 48, 12, ui::Right | ui::ReadOnly},
+    {CFuelPlanner::kPlanNote, Kind::Text, "", 319, 143, 100, 9},
+    {ui::kNoId, Kind::Text, "Block fuel:", 319, 153, 100, 9},
+    {CFuelPlanner::kBlockComputed, Kind::RadioButton, "&computed", 319, 162, 100, 10,
+     ui::GroupStart},
+    {CFuelPlanner::kBlockFromPlan, Kind::RadioButton, "from the &plan", 319, 173, 100, 10},
 };
 
-constexpr ui::DialogTemplate kTemplate{"Fuel Planner", 314, 385, kControls};
+constexpr ui::DialogTemplate kTemplate{"Fuel Planner", 428, 385, kControls};
 
 constexpr int kInputFields[] = {
     CFuelPlanner::kDistance,       CFuelPlanner::kAltitude, CFuelPlanner::kCostIndex,
@@ -185,8 +204,8 @@ CFuelPlanner::CFuelPlanner(fuel::FlightModel& model, QWidget* parent)
         connect(input, &QLineEdit::textChanged, this, [this, id] { fieldEdited(id); });
     }
     // Results, not inputs: the keyboard skips them and they look read-only.
-    for (int id :
-         {kTripFuel, kTakeoffWeight, kLandingWeight, kZfwCg, kTakeoffCg, kLandingCg, kUnderload}) {
+    for (int id : {kTripFuel, kTakeoffWeight, kLandingWeight, kZfwCg, kTakeoffCg, kLandingCg,
+                   kUnderload, kPlanZfw, kPlanTrip, kPlanBlock, kPlanTakeoff, kPlanLanding}) {
         field(id)->setFocusPolicy(Qt::NoFocus);
         paintField(field(id), palette().color(QPalette::Window),
                    palette().color(QPalette::WindowText));
@@ -214,6 +233,7 @@ QLineEdit* CFuelPlanner::field(int id) const {
 void CFuelPlanner::open() {
     setChecked(model_.unit() == WeightUnit::Pounds ? kImperial : kMetric, true);
     showEntries();
+    showPlanFigures();
     showWeightUnits();
     if (model_.planned())
         showResults();
@@ -251,6 +271,10 @@ void CFuelPlanner::onCommand(int id) {
         break;
     case kImportOfp:
         importFlightPlan();
+        break;
+    case kBlockComputed:
+    case kBlockFromPlan:
+        chooseBlock(id == kBlockFromPlan);
         break;
     case kExportLoadSheet:
         exportLoadSheet();
@@ -505,6 +529,43 @@ void CFuelPlanner::switchUnit(WeightUnit unit) {
     if (model_.planned())
         showResults();
     showWeightUnits();
+    showPlanFigures();
+}
+
+// The plan's figures in the unit shown, and the choice of block fuel, which
+// only a plan giving its block fuel offers.
+void CFuelPlanner::showPlanFigures() {
+    const auto planned = model_.planFigures();
+    const auto text = [](std::optional<std::int32_t> value) {
+        return value ? QString::number(*value) : QString();
+    };
+    setFieldText(kPlanZfw, planned ? QString::number(planned->zeroFuelWeight) : QString());
+    setFieldText(kPlanTrip, text(planned ? planned->tripFuel : std::nullopt));
+    setFieldText(kPlanBlock, text(planned ? planned->blockFuel : std::nullopt));
+    setFieldText(kPlanTakeoff, text(planned ? planned->takeoffWeight : std::nullopt));
+    setFieldText(kPlanLanding, text(planned ? planned->landingWeight : std::nullopt));
+    QString note = QStringLiteral("none imported");
+    if (planned)
+        note = QStringLiteral("in %1%2").arg(
+            QLatin1String(unitSymbol(model_.unit())),
+            model_.payloadIsPlans() ? QStringLiteral(", payload loaded") : QString());
+    control<QLabel>(kPlanNote)->setText(note);
+    const bool offered = model_.canTakeBlockFromPlan();
+    control(kBlockFromPlan)->setEnabled(offered);
+    control(kBlockComputed)->setEnabled(offered);
+    setChecked(offered && model_.blockFromPlan() ? kBlockFromPlan : kBlockComputed, true);
+}
+
+// The tanks take the other block fuel: the results shown are of the block
+// fuel before, so they are computed again.
+void CFuelPlanner::chooseBlock(bool fromPlan) {
+    if (fromPlan == model_.blockFromPlan())
+        return;
+    const bool shown = model_.planned();
+    model_.setBlockFromPlan(fromPlan);
+    clearResults();
+    if (shown)
+        validate();
 }
 
 // Fills the flight's figures from a SimBrief plan; the user still presses
@@ -532,12 +593,17 @@ void CFuelPlanner::importFlightPlan() {
         return;
     }
     model_.takeFlightPlan(*plan.flight);
+    // The plan's payload saved: the zero fuel weight is the payload's, the
+    // plan's stays beside it.
+    model_.readSaved();
+    model_.takePlanPayloadZfw();
     const fuel::FlightEntries& entries = model_.entries();
     setFieldText(kDistance, QString::number(entries.distance));
     setFieldText(kAltitude, QString::number(entries.altitude));
     setFieldText(kCostIndex, QString::number(entries.costIndex.value_or(0)));
     setFieldText(kZeroFuelWeight, QString::number(model_.zeroFuelWeightShown()));
     setFieldText(kTaxiFuel, QString::number(entries.taxiFuel.inUnit(model_.unit())));
+    showPlanFigures();
     clearResults();
 }
 

@@ -63,6 +63,16 @@ public:
         kBalanceChart = 1062,
         // Under the zero fuel weight: its maximum, when the table knows it.
         kZeroFuelMax = 1063,
+        // Right of the flight's figures: the flight plan's own, and whose
+        // block fuel the tanks take.
+        kPlanZfw = 1070,
+        kPlanTrip = 1071,
+        kPlanBlock = 1072,
+        kPlanTakeoff = 1073,
+        kPlanLanding = 1074,
+        kBlockComputed = 1075,
+        kBlockFromPlan = 1076,
+        kPlanNote = 1077, // which plan, or that there is none
     };
 
     // Shows `model`, which outlives the window: its aircraft, its entries
@@ -104,6 +114,8 @@ private:
     void showWeightUnits();
     void showOverMaxima();
     void showEntries();
+    void showPlanFigures();
+    void chooseBlock(bool fromPlan);
     void setFieldText(int id, const QString& text);
     void fieldEdited(int id);
     std::int32_t readField(int id) const;
