@@ -74,7 +74,7 @@ TEST(Layering, EveryFolderIncludesOnlyFromTheFoldersBelowIt) {
         {"configurator/keys", tools},
         {"configurator/keys/dialogs", with(tools, {"configurator/keys"})},
         {"configurator/load", tools},
-        {"configurator/load/dialogs", with(tools, {"configurator/load"})},
+        {"configurator/load/dialogs", with(tools, {"configurator/load", "configurator/fuel"})},
         {"configurator/balancechart", tools},
         {"configurator/balancechart/dialogs", with(tools, {"configurator/balancechart"})},
         {"configurator/fuel", with(tools, {"configurator/load", "configurator/balancechart"})},

@@ -52,8 +52,11 @@ constexpr char kSamplePlan[] = R"(<?xml version="1.0" encoding="UTF-8"?>
     <air_distance>4235</air_distance>
   </general>
   <aircraft><icaocode>%1</icaocode><base_type>%1</base_type><name>%2</name></aircraft>
-  <fuel><taxi>250</taxi></fuel>
-  <weights><est_zfw>178500</est_zfw></weights>
+  <fuel><taxi>250</taxi><enroute_burn>60940</enroute_burn><plan_ramp>70120</plan_ramp></fuel>
+  <weights>
+    <oew>129800</oew><pax_count>265</pax_count><est_zfw>178500</est_zfw>
+    <est_tow>248370</est_tow><est_ldw>187430</est_ldw>
+  </weights>
 </OFP>
 )";
 

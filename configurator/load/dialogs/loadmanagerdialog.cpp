@@ -1,14 +1,18 @@
 #include "configurator/load/dialogs/loadmanagerdialog.h"
 
 #include "common/ui/coloredit.h"
+#include "common/ui/filedialog.h"
 #include "common/ui/fillbar.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/outsidechange.h"
+#include "configurator/fuel/planpayload.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/load/targetzfw.h"
 #include "configurator/res/loadmanagerart.h"
 #include "configurator/session/sessionstate.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStandardPaths>
 #include <array>
 #include <cmath>
 
@@ -98,6 +103,10 @@ constexpr auto controls(BarPlacement bars) {
         {kLoadToZfw, Kind::PushButton, "Load", 266, 412, 29, 14},
         {1, Kind::DefaultButton, "OK", 299, 412, 50, 14},
         {2, Kind::PushButton, "Cancel", 353, 412, 50, 14},
+        // A column right of the template's: the payload of a flight plan.
+        {ui::kNoId, Kind::GroupBox, "Flight Plan", 409, 61, 120, 276},
+        {kFromFlightPlan, Kind::PushButton, "From flight &plan...", 416, 75, 106, 14},
+        {kPlanReport, Kind::Text, "", 416, 95, 106, 236},
     });
 }
 
@@ -122,28 +131,28 @@ struct WindowRow {
 const WindowRow kWindows[] = {
     {kA330_200,
      134,
-     {"A330-200 Load Manager", 410, 437, kA330Controls},
+     {"A330-200 Load Manager", 536, 437, kA330Controls},
      147,
      {570, 126},
      141,
      {570, 115}},
     {kA330_300,
      146,
-     {"A330-300 Load Manager", 410, 437, kA330Controls},
+     {"A330-300 Load Manager", 536, 437, kA330Controls},
      147,
      {570, 126},
      141,
      {570, 115}},
     {kA340_300,
      147,
-     {"A340-300 Load Manager", 410, 437, kA343Controls},
+     {"A340-300 Load Manager", 536, 437, kA343Controls},
      150,
      {570, 125},
      149,
      {570, 115}},
     {kA340_600,
      148,
-     {"A340-600 Load Manager", 410, 437, kA346Controls},
+     {"A340-600 Load Manager", 536, 437, kA346Controls},
      148,
      {570, 126},
      151,
@@ -242,6 +251,9 @@ LoadManagerDialog::LoadManagerDialog(CLoadManager& model, QWidget* parent)
         targetTyped_ = text;
         targetUnit_ = model_.unit();
     });
+    control<QLabel>(kPlanReport)->setWordWrap(true);
+    control<QLabel>(kPlanReport)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    showPlanReport();
     control<QPushButton>(1)->setFocus();
 }
 
@@ -343,6 +355,76 @@ void LoadManagerDialog::showFigures() {
     zfw->setTextColor(over ? kOverMaximumText : QColor(Qt::white));
     const auto cg = model_.zfwCgPercentMac();
     control<QLabel>(kZfwCg)->setText(QString::fromStdString(balance::percentMacWithUnit(cg)));
+    showPlanReport();
+}
+
+// The load shown against the plan loaded last, in the unit shown; it follows
+// every change the user makes afterwards.
+void LoadManagerDialog::showPlanReport() {
+    auto* report = control<QLabel>(kPlanReport);
+    if (!report)
+        return; // not built yet
+    if (!plan_) {
+        report->setText(QStringLiteral("Passengers and cargo as a SimBrief flight plan "
+                                       "(OFP) loads them."));
+        return;
+    }
+    QString text = QStringLiteral("Loaded from the flight plan:");
+    for (const QString& line :
+         fuel::planPayloadLines(fuel::planPayloadReport(model_, *plan_), model_.unit()))
+        text += QStringLiteral("\n\n") + line;
+    report->setText(text);
+}
+
+void LoadManagerDialog::fromFlightPlan() {
+    const bool canFetch = static_cast<bool>(fetcher_);
+    PlanSource source = PlanSource::None;
+    if (chooseSource_) {
+        source = chooseSource_(this, canFetch);
+    } else {
+        PlanSourceDialog choice(canFetch, this);
+        if (choice.exec() == 1)
+            source = choice.chosen();
+    }
+    if (source == PlanSource::Fetch && canFetch) {
+        loadFlightPlan(fetcher_(this), QStringLiteral("fetched from SimBrief"));
+        return;
+    }
+    if (source != PlanSource::File)
+        return;
+    QString folder = lastFolder_;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    const QString file =
+        ui::askForFile({this, ui::FileDialogMode::Open, QStringLiteral("From Flight Plan"), folder,
+                        QStringLiteral("SimBrief flight plans (*.xml);;All files (*)")});
+    if (file.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(file).absolutePath();
+    loadFlightPlan(fuel::readFlightPlanFile(file, &model_.aircraft()),
+                   QDir::toNativeSeparators(file));
+}
+
+bool LoadManagerDialog::loadFlightPlan(const fuel::FlightPlanImport& plan, const QString& source) {
+    std::optional<QString> error;
+    if (!plan.flight)
+        error = plan.error;
+    else
+        error = fuel::loadPlanPayload(model_, *plan.flight);
+    if (error) {
+        ui::showMessage(this,
+                        QStringLiteral("The flight plan\n%1\ncannot be loaded: %2.\n"
+                                       "Nothing was changed.")
+                            .arg(source, *error),
+                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+        return false;
+    }
+    plan_ = plan.flight;
+    showPositions();
+    synchronise();
+    return true;
 }
 
 void LoadManagerDialog::onCommand(int id) {
@@ -354,6 +436,8 @@ void LoadManagerDialog::onCommand(int id) {
     }
     if (id == kLoadToZfw)
         loadToTarget();
+    if (id == kFromFlightPlan)
+        fromFlightPlan();
     if (id == 1 && !confirmOutsideChanges())
         return; // stay open; the files keep the other program's change
     ui::TemplateDialog::onCommand(id);

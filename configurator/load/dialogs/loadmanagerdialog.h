@@ -6,8 +6,13 @@
 #include "common/ui/dialogtemplate.h"
 #include "configurator/aircraft/weightunit.h"
 
+#include "configurator/fuel/flightplanimport.h"
+#include "configurator/load/dialogs/plansourcedialog.h"
+
 #include <QFont>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class CLoadManager;
 struct AircraftType;
@@ -46,6 +51,9 @@ inline constexpr int kLoadToZfw = 1039;
 inline constexpr int kTargetZfwLabel = 1040;
 // Under the ZFW caption: the maximum zero fuel weight, when the table knows it.
 inline constexpr int kMaxZfw = 1041;
+// Right of the payload: loading from a flight plan, and what it loaded.
+inline constexpr int kFromFlightPlan = 1042;
+inline constexpr int kPlanReport = 1043;
 } // namespace loadids
 
 class LoadManagerDialog : public ui::TemplateDialog {
@@ -57,6 +65,17 @@ public:
 
     // The template resource number of the aircraft's window (134, 146, 147, 148).
     static int templateId(int aircraftCode);
+
+    // How "From flight plan..." fetches a plan from the SimBrief service for
+    // the aircraft; without one, only a file can be opened.
+    using PlanFetcher = std::function<fuel::FlightPlanImport(QWidget* owner)>;
+    void setPlanFetcher(PlanFetcher fetcher) { fetcher_ = std::move(fetcher); }
+    // How the source is chosen; by default the PlanSourceDialog asks.
+    using PlanSourceChooser = std::function<PlanSource(QWidget* owner, bool canFetch)>;
+    void setPlanSourceChooser(PlanSourceChooser chooser) { chooseSource_ = std::move(chooser); }
+    // Loads the positions from a plan read (or the error of its reading):
+    // a message box naming the cause, nothing changed, when it cannot.
+    bool loadFlightPlan(const fuel::FlightPlanImport& plan, const QString& source);
 
 protected:
     void onCommand(int id) override;
@@ -76,6 +95,8 @@ private:
     bool confirmOutsideChanges();
 
     void showTargetInUnit();
+    void fromFlightPlan();
+    void showPlanReport();
 
     CLoadManager& model_;
     QFont zfwFont_;
@@ -83,4 +104,8 @@ private:
     // shows it converted from that figure, so switching back gives it again.
     QString targetTyped_;
     WeightUnit targetUnit_ = WeightUnit::Kilograms;
+    PlanFetcher fetcher_;
+    PlanSourceChooser chooseSource_;
+    std::optional<fuel::ImportedFlight> plan_; // the last one loaded
+    QString lastFolder_;                       // of the last plan opened
 };
