@@ -123,8 +123,7 @@ QJsonValue jsonTank(const fuel::TankLoad& tank, WeightUnit unit) {
     return json;
 }
 
-// The flight plan's figures beside ours; null without a plan or where it
-// gives none.
+// The flight plan's figures beside ours; null where it gives none.
 void insertPlanFigures(const fuel::FlightModel& flight, bool zfwFromPlanPayload,
                        QJsonObject& json) {
     const auto planned = flight.planFigures();
@@ -195,7 +194,8 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, bool zfwFro
         {QStringLiteral("final_fuel"), shown.finalFuel},
         {QStringLiteral("reserve_percent"), input.reservePercent},
     };
-    insertPlanFigures(flight, zfwFromPlanPayload, json);
+    if (flight.flightPlan())
+        insertPlanFigures(flight, zfwFromPlanPayload, json);
     // Only in pounds, so a plan in kilograms reads as it always has.
     if (unit == WeightUnit::Pounds)
         json.insert(QStringLiteral("unit"), QLatin1String(unitSymbol(unit)));

@@ -179,6 +179,22 @@ std::string ofp(const char* fixture) {
     return std::string("--ofp " VOLARO_TEST_DATA_DIR "/fixtures/") + fixture;
 }
 
+// The output less the flight plan's own figures, which only a plan gives.
+QString withoutPlanFigures(const QString& output) {
+    if (output.startsWith(u'{')) {
+        QJsonObject json = QJsonDocument::fromJson(output.toUtf8()).object();
+        for (const QString& key : json.keys()) {
+            if (key.startsWith(QLatin1String("plan_")) || key == QLatin1String("block_from_plan") ||
+                key == QLatin1String("zfw_from_plan_payload"))
+                json.remove(key);
+        }
+        return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) + u'\n';
+    }
+    QStringList lines = output.split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("Plan ")); });
+    return lines.join(u'\n');
+}
+
 TEST_F(FuelCommand, FlightPlanGivesTheFiguresTheLineWouldGive) {
     const struct {
         std::string withPlan;
@@ -200,7 +216,7 @@ TEST_F(FuelCommand, FlightPlanGivesTheFiguresTheLineWouldGive) {
         const CommandRun withPlan = run(c.withPlan.c_str());
         const CommandRun byHand = run(c.sameByHand);
         EXPECT_EQ(withPlan.status, 0) << c.withPlan << "\n" << withPlan.err.toStdString();
-        EXPECT_EQ(withPlan.out, byHand.out) << c.withPlan;
+        EXPECT_EQ(withoutPlanFigures(withPlan.out), byHand.out) << c.withPlan;
         EXPECT_TRUE(withPlan.err.isEmpty()) << c.withPlan;
     }
     EXPECT_TRUE(run((ofp("ofp-a332-kgs.xml") + " --json").c_str())
