@@ -1,7 +1,6 @@
 // A flight plan's payload and fuel: read from the plan, loaded into the
-// aircraft, saved, and taken up again by `fuel` and `loadsheet`.
+// aircraft, saved, and taken up again by `fuel` (the sheet: tests/loadsheet).
 #include "configurator/cli/fuelcommand.h"
-#include "configurator/cli/loadsheetcommand.h"
 #include "configurator/cli/payloadcommand.h"
 #include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/flightplanimport.h"
@@ -253,26 +252,6 @@ TEST_F(PlanLoad, BlockFromThePlanFillsTheTanksWithIt) {
                   plan.value(QStringLiteral("zero_fuel_weight")).toInt() + block -
                       plan.value(QStringLiteral("taxi_fuel")).toInt());
     }
-}
-
-TEST_F(PlanLoad, LoadSheetOfAPlanLoadsItsPayloadAndSaysWhichBlock) {
-    testing_support::TempDir out;
-    const QString pdf = QString::fromStdString((out.path() / "sheet.pdf").string());
-    for (const bool fromPlan : {false, true}) {
-        QStringList args{QStringLiteral("--ofp"), kPlan, QStringLiteral("--pdf"), pdf};
-        if (fromPlan)
-            args << QStringLiteral("--block-from-plan");
-        const CommandRun r = testing_support::runCommand(runLoadSheetCommand, args);
-        ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        EXPECT_TRUE(r.out.contains(QStringLiteral("Pax Weight: 251 pax"))) << r.out.toStdString();
-        EXPECT_TRUE(r.out.contains(QStringLiteral("171025 kg")));
-        EXPECT_FALSE(r.out.contains(QStringLiteral("No take-off and landing CG")));
-        EXPECT_TRUE(r.out.contains(fromPlan ? QStringLiteral("from the plan")
-                                            : QStringLiteral("computed")));
-        EXPECT_EQ(r.out.contains(QStringLiteral("61450 kg")), fromPlan);
-    }
-    // Nothing was saved by the sheet.
-    EXPECT_EQ(primary().find("station_load"), std::string::npos);
 }
 
 TEST_F(PlanLoad, EveryFailureIsOneLineAndChangesNoFile) {

@@ -49,4 +49,30 @@ TEST_F(LoadSheetCommandTest, FlightPlanNamesTheAircraftWhenTheLineDoesNot) {
         << tooMany.err.toStdString();
 }
 
+// A plan giving its passengers loads them over the payload saved, for the
+// sheet only; the sheet says whose block fuel it shows.
+TEST_F(LoadSheetCommandTest, PlanWithItsLoadLoadsItAndSaysWhichBlock) {
+    const QString plan =
+        QStringLiteral(VOLARO_TEST_DATA_DIR "/../fuel/fixtures/ofp-a332-payload-kgs.xml");
+    const std::string saved =
+        testing_support::readFile(dir.path() / "Aircraft" / "Korvanta TEV A332GE" / "Aircraft.cfg");
+    for (const bool fromPlan : {false, true}) {
+        QStringList args{QStringLiteral("--ofp"), plan, QStringLiteral("--pdf"), pdf()};
+        if (fromPlan)
+            args << QStringLiteral("--block-from-plan");
+        const CommandRun r = run(args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Pax Weight: 251 pax"))) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(QStringLiteral("171025 kg")));
+        EXPECT_FALSE(r.out.contains(QStringLiteral("No take-off and landing CG")));
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Block Fuel Source")));
+        EXPECT_TRUE(r.out.contains(fromPlan ? QStringLiteral("from the plan")
+                                            : QStringLiteral("computed")));
+        EXPECT_EQ(r.out.contains(QStringLiteral("61450 kg")), fromPlan);
+    }
+    EXPECT_EQ(
+        testing_support::readFile(dir.path() / "Aircraft" / "Korvanta TEV A332GE" / "Aircraft.cfg"),
+        saved);
+}
+
 } // namespace
