@@ -2,6 +2,7 @@
 
 #include "common/backup/backupstore.h"
 #include "common/ui/coloredit.h"
+#include "common/ui/filedialog.h"
 #include "common/ui/fillbar.h"
 #include "common/ui/messagebox.h"
 #include "configurator/load/dialogs/loadmanagertool.h"
@@ -312,10 +313,11 @@ TEST(ColorEdit, ColoursChangeThePalette) {
     EXPECT_EQ(edit.palette().color(QPalette::Text), QColor(4, 5, 6));
 }
 
-TEST_F(LoadManagerDialogTest, ScreenshotsShowTheFourWindows) {
+// The four windows, one loaded from a flight plan, and the plan's source.
+TEST_F(LoadManagerDialogTest, ScreenshotsShowEveryWindow) {
     TempDir shots;
     const QStringList files = saveLoadScreenshots(QString::fromStdString(shots.path().string()));
-    EXPECT_EQ(files.size(), 4);
+    EXPECT_EQ(files.size(), 6);
     for (const QString& name : files)
         EXPECT_FALSE(QPixmap(name).isNull()) << name.toStdString();
 }
@@ -594,5 +596,107 @@ TEST_P(LoadManagerOutsideChange, OkAsksAndDoesWhatTheUserChose) {
 
 INSTANTIATE_TEST_SUITE_P(BothAnswers, LoadManagerOutsideChange, testing::Bool(),
                          [](const auto& info) { return info.param ? "Overwrite" : "Cancel"; });
+
+QString planFixture(const char* name) {
+    return QStringLiteral(VOLARO_TEST_DATA_DIR "/../fuel/fixtures/") + QLatin1String(name);
+}
+
+// "From flight plan...": the source chosen, then the plan's payload in the
+// window with what it loaded against the plan; OK saves it as any payload.
+TEST_F(LoadManagerDialogTest, FromFlightPlanFillsTheWindowAndSaysWhatItLoaded) {
+    writeFile(file("Korvanta TEV A332GE"), "[WEIGHT_AND_BALANCE]\r\nempty_weight=264875\r\n");
+    CA332LoadManager model;
+    LoadManagerDialog dialog(model);
+    std::vector<bool> offeredFetch;
+    PlanSource answer = PlanSource::None;
+    dialog.setPlanSourceChooser([&](QWidget* owner, bool canFetch) {
+        EXPECT_EQ(owner, &dialog);
+        offeredFetch.push_back(canFetch);
+        return answer;
+    });
+    ui::MessageRecorder messages;
+    {
+        ui::FileDialogRecorder files(planFixture("ofp-a332-payload-kgs.xml"));
+        dialog.control<QPushButton>(kFromFlightPlan)->click(); // cancelled
+        EXPECT_TRUE(files.requests().empty());
+        answer = PlanSource::File;
+        dialog.sendCommand(kFromFlightPlan);
+        ASSERT_EQ(files.requests().size(), 1u);
+        EXPECT_EQ(files.requests()[0].mode, ui::FileDialogMode::Open);
+    }
+    EXPECT_EQ(offeredFetch, std::vector<bool>({false, false}));
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(slider(dialog, kBusinessTrackbar)->value(), 30);
+    EXPECT_EQ(slider(dialog, kEconomyTrackbar)->value(), 221);
+    EXPECT_EQ(slider(dialog, kForwardTrackbar)->value(), 94);
+    EXPECT_EQ(slider(dialog, kAftTrackbar)->value(), 94);
+    EXPECT_EQ(text(dialog, kZfw), QStringLiteral("171025"));
+    EXPECT_TRUE(text(dialog, kPlanReport)
+                    .contains(QStringLiteral("ZFW loaded: 171025 kg (the plan: 171268 kg)")))
+        << text(dialog, kPlanReport).toStdString();
+    EXPECT_TRUE(
+        text(dialog, kPlanReport).contains(QStringLiteral("Passengers: 251 (the plan: 251)")));
+    // The report follows the unit and what the user changes afterwards.
+    dialog.setChecked(kImperial, true);
+    dialog.sendCommand(kImperial);
+    EXPECT_TRUE(text(dialog, kPlanReport).contains(QStringLiteral(" lb (the plan: ")));
+    slider(dialog, kEconomyTrackbar)->setValue(200);
+    EXPECT_TRUE(
+        text(dialog, kPlanReport).contains(QStringLiteral("Passengers: 230 (the plan: 251)")));
+
+    // A fetcher given: fetching is offered and loads what it fetched.
+    dialog.setPlanFetcher([](QWidget*) {
+        return fuel::readFlightPlanFile(planFixture("ofp-a332-payload-kgs.xml"), nullptr);
+    });
+    answer = PlanSource::Fetch;
+    dialog.sendCommand(kFromFlightPlan);
+    EXPECT_EQ(offeredFetch.back(), true);
+    EXPECT_EQ(slider(dialog, kEconomyTrackbar)->value(), 221);
+}
+
+TEST_F(LoadManagerDialogTest, FlightPlanThatCannotBeLoadedSaysWhyAndChangesNothing) {
+    writeFile(file("Korvanta TEV A332GE"), "[WEIGHT_AND_BALANCE]\r\nempty_weight=264875\r\n"
+                                           "station_load.5=\"33068,  0.0\"\r\n");
+    const struct {
+        const char* fixture;
+        const char* reason;
+    } cases[] = {
+        {"ofp-a346-lbs.xml", "it is for the A340-600 (A346), not for the A330-200 chosen"},
+        {"ofp-a332-kgs.xml", "it has no <weights><pax_count> (passengers)"},
+        {"ofp-not-xml.txt", "it is not well-formed XML"},
+    };
+    CA332LoadManager model;
+    LoadManagerDialog dialog(model);
+    dialog.setPlanSourceChooser([](QWidget*, bool) { return PlanSource::File; });
+    const QStringList before = shown(dialog);
+    const QString report = text(dialog, kPlanReport);
+    ui::MessageRecorder messages;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        messages.clear();
+        ui::FileDialogRecorder files(planFixture(c.fixture));
+        dialog.sendCommand(kFromFlightPlan);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("ERROR"));
+        EXPECT_TRUE(messages.messages()[0].text.contains(QLatin1String(c.reason)))
+            << messages.messages()[0].text.toStdString();
+        EXPECT_TRUE(messages.messages()[0].text.endsWith(QStringLiteral("Nothing was changed.")));
+        EXPECT_EQ(shown(dialog), before);
+        EXPECT_EQ(text(dialog, kPlanReport), report);
+    }
+}
+
+TEST_F(LoadManagerDialogTest, PlanSourceOffersFetchingOnlyWhenItCan) {
+    for (const bool canFetch : {false, true}) {
+        PlanSourceDialog choice(canFetch);
+        EXPECT_EQ(choice.control(PlanSourceDialog::kFetch)->isEnabled(), canFetch);
+        choice.sendCommand(PlanSourceDialog::kOpenFile);
+        EXPECT_EQ(choice.chosen(), PlanSource::File);
+        EXPECT_EQ(choice.result(), 1);
+    }
+    PlanSourceDialog cancelled(true);
+    cancelled.sendCommand(2);
+    EXPECT_EQ(cancelled.chosen(), PlanSource::None);
+}
 
 } // namespace
