@@ -222,9 +222,10 @@ const cli::CommandSyntax& fuelCommandSyntax() {
              .arg(kFsRootOption.bracketed(), kAircraftOption.synopsis(), kDistanceOption.synopsis(),
                   kAltitudeOption.synopsis(), kZfwOption.bracketed()) +
          QLatin1String(flightDefaultsUsage()) +
-         QStringLiteral("\n    %1\nconfigurator %2 fuel %3 %4\n    [any option above]")
+         QStringLiteral("\n    %1\nconfigurator %2 fuel %3 %4\n    %5 [any option above]")
              .arg(cli::bracketed({kUnitOption, kJsonOption}), kFsRootOption.bracketed(),
-                  kOfpOption.synopsis(), cli::bracketed({kAircraftOption, kBlockFromPlanOption})))
+                  kOfpOption.synopsis(), kAircraftOption.bracketed(),
+                  kBlockFromPlanOption.bracketed()))
             .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator fuel",
