@@ -47,9 +47,11 @@ TEST_F(PlannerWithAPlan, ShowsThePlansFiguresAndTheZfwOfItsSavedPayload) {
     const testing_support::CommandRun saved = testing_support::runCommand(
         runPayloadCommand, {QStringLiteral("--ofp"), kPayloadPlan, QStringLiteral("--save")});
     ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
-    import(planner, kPayloadPlan);
+    planner.sendCommand(P::kValidate); // the plan's payload saved since the import
     EXPECT_EQ(text(planner, P::kZeroFuelWeight), QStringLiteral("171025"));
     EXPECT_EQ(text(planner, P::kPlanZfw), QStringLiteral("171268"));
+    import(planner, kPayloadPlan);
+    EXPECT_EQ(text(planner, P::kZeroFuelWeight), QStringLiteral("171025"));
     planner.sendCommand(P::kValidate);
     EXPECT_NE(text(planner, P::kTakeoffCg), QStringLiteral("---"));
     EXPECT_NE(text(planner, P::kLandingCg), QStringLiteral("---"));

@@ -358,6 +358,11 @@ bool CFuelPlanner::validate() {
     // The payload and the maximum saved in the files, read at each Validate;
     // a unit switch shows the same ones again.
     model_.readSaved();
+    // The plan's payload saved since the import: its zero fuel weight now.
+    if (model_.takePlanPayloadZfw()) {
+        setFieldText(kZeroFuelWeight, QString::number(model_.zeroFuelWeightShown()));
+        showPlanFigures();
+    }
     model_.plan();
     showResults();
     const WeightUnit unit = model_.unit();
