@@ -87,4 +87,22 @@ QStringList planPayloadLines(const PlanPayloadReport& report, WeightUnit unit) {
     return lines;
 }
 
+QString planPayloadSummary(const PlanPayloadReport& report, WeightUnit unit) {
+    const QString symbol = QLatin1String(unitSymbol(unit));
+    QString text = QStringLiteral("Loaded %1 pax (plan %2), cargo %3 % = %4 %6, ZFW %5 %6")
+                       .arg(report.passengers)
+                       .arg(report.planPassengers)
+                       .arg(report.cargoPercent)
+                       .arg(report.cargoWeight)
+                       .arg(report.zfw)
+                       .arg(symbol);
+    text += QStringLiteral(" (plan %1 %2).").arg(report.planZfw).arg(symbol);
+    if (report.planOew)
+        text += QStringLiteral(" Plan OEW %1 %3, aircraft.cfg %2 %3.")
+                    .arg(*report.planOew)
+                    .arg(report.emptyWeight)
+                    .arg(symbol);
+    return text;
+}
+
 } // namespace fuel

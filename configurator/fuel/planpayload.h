@@ -37,7 +37,9 @@ struct PlanPayloadReport {
 };
 PlanPayloadReport planPayloadReport(const CLoadManager& model, const ImportedFlight& flight);
 
-// The report as lines for a window or a terminal.
+// The report as lines for a terminal.
 QStringList planPayloadLines(const PlanPayloadReport& report, WeightUnit unit);
+// The report in two short sentences, for the window's one strip of text.
+QString planPayloadSummary(const PlanPayloadReport& report, WeightUnit unit);
 
 } // namespace fuel

@@ -631,18 +631,15 @@ TEST_F(LoadManagerDialogTest, FromFlightPlanFillsTheWindowAndSaysWhatItLoaded) {
     EXPECT_EQ(slider(dialog, kForwardTrackbar)->value(), 94);
     EXPECT_EQ(slider(dialog, kAftTrackbar)->value(), 94);
     EXPECT_EQ(text(dialog, kZfw), QStringLiteral("171025"));
-    EXPECT_TRUE(text(dialog, kPlanReport)
-                    .contains(QStringLiteral("ZFW loaded: 171025 kg (the plan: 171268 kg)")))
-        << text(dialog, kPlanReport).toStdString();
-    EXPECT_TRUE(
-        text(dialog, kPlanReport).contains(QStringLiteral("Passengers: 251 (the plan: 251)")));
+    EXPECT_EQ(text(dialog, kPlanReport),
+              QStringLiteral("Loaded 251 pax (plan 251), cargo 94 % = 32053 kg, ZFW 171025 kg "
+                             "(plan 171268 kg)."));
     // The report follows the unit and what the user changes afterwards.
     dialog.setChecked(kImperial, true);
     dialog.sendCommand(kImperial);
-    EXPECT_TRUE(text(dialog, kPlanReport).contains(QStringLiteral(" lb (the plan: ")));
+    EXPECT_TRUE(text(dialog, kPlanReport).contains(QStringLiteral(" lb (plan ")));
     slider(dialog, kEconomyTrackbar)->setValue(200);
-    EXPECT_TRUE(
-        text(dialog, kPlanReport).contains(QStringLiteral("Passengers: 230 (the plan: 251)")));
+    EXPECT_TRUE(text(dialog, kPlanReport).startsWith(QStringLiteral("Loaded 230 pax (plan 251)")));
 
     // A fetcher given: fetching is offered and loads what it fetched.
     dialog.setPlanFetcher([](QWidget*) {

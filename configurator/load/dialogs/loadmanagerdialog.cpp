@@ -103,10 +103,10 @@ constexpr auto controls(BarPlacement bars) {
         {kLoadToZfw, Kind::PushButton, "Load", 266, 412, 29, 14},
         {1, Kind::DefaultButton, "OK", 299, 412, 50, 14},
         {2, Kind::PushButton, "Cancel", 353, 412, 50, 14},
-        // A column right of the template's: the payload of a flight plan.
-        {ui::kNoId, Kind::GroupBox, "Flight Plan", 409, 61, 100, 276},
-        {kFromFlightPlan, Kind::PushButton, "From flight &plan...", 416, 75, 86, 14},
-        {kPlanReport, Kind::Text, "", 416, 95, 86, 236},
+        // The free strip below the holds: the payload of a flight plan, and
+        // what it loaded.
+        {kFromFlightPlan, Kind::PushButton, "From flight &plan...", 14, 319, 70, 14},
+        {kPlanReport, Kind::Text, "", 88, 318, 308, 17},
     });
 }
 
@@ -131,28 +131,28 @@ struct WindowRow {
 const WindowRow kWindows[] = {
     {kA330_200,
      134,
-     {"A330-200 Load Manager", 516, 437, kA330Controls},
+     {"A330-200 Load Manager", 410, 437, kA330Controls},
      147,
      {570, 126},
      141,
      {570, 115}},
     {kA330_300,
      146,
-     {"A330-300 Load Manager", 516, 437, kA330Controls},
+     {"A330-300 Load Manager", 410, 437, kA330Controls},
      147,
      {570, 126},
      141,
      {570, 115}},
     {kA340_300,
      147,
-     {"A340-300 Load Manager", 516, 437, kA343Controls},
+     {"A340-300 Load Manager", 410, 437, kA343Controls},
      150,
      {570, 125},
      149,
      {570, 115}},
     {kA340_600,
      148,
-     {"A340-600 Load Manager", 516, 437, kA346Controls},
+     {"A340-600 Load Manager", 410, 437, kA346Controls},
      148,
      {570, 126},
      151,
@@ -252,7 +252,7 @@ LoadManagerDialog::LoadManagerDialog(CLoadManager& model, QWidget* parent)
         targetUnit_ = model_.unit();
     });
     control<QLabel>(kPlanReport)->setWordWrap(true);
-    control<QLabel>(kPlanReport)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    control<QLabel>(kPlanReport)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     showPlanReport();
     control<QPushButton>(1)->setFocus();
 }
@@ -365,15 +365,14 @@ void LoadManagerDialog::showPlanReport() {
     if (!report)
         return; // not built yet
     if (!plan_) {
-        report->setText(QStringLiteral("Passengers and cargo as a SimBrief flight plan "
-                                       "(OFP) loads them."));
+        report->setText(QStringLiteral("Passengers and cargo as a SimBrief flight plan (OFP) "
+                                       "loads them."));
+        report->setToolTip(QString());
         return;
     }
-    QString text = QStringLiteral("Loaded from the flight plan:");
-    for (const QString& line :
-         fuel::planPayloadLines(fuel::planPayloadReport(model_, *plan_), model_.unit()))
-        text += QStringLiteral("\n\n") + line;
-    report->setText(text);
+    const fuel::PlanPayloadReport loaded = fuel::planPayloadReport(model_, *plan_);
+    report->setText(fuel::planPayloadSummary(loaded, model_.unit()));
+    report->setToolTip(fuel::planPayloadLines(loaded, model_.unit()).join(u'\n'));
 }
 
 void LoadManagerDialog::fromFlightPlan() {
