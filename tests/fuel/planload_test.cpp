@@ -218,6 +218,26 @@ TEST_F(PlanLoad, SavedPlanPayloadGivesFuelItsZfwAndEveryCg) {
     EXPECT_TRUE(json(typed).value(QStringLiteral("takeoff_cg_mac")).isNull());
 }
 
+// The same flight planned in pounds loads the same payload, and is told in
+// the unit asked for.
+TEST_F(PlanLoad, APlanInPoundsLoadsAsItsKilograms) {
+    QJsonObject loads[2];
+    int i = 0;
+    for (const char* name : {"ofp-a332-payload-kgs.xml", "ofp-a332-payload-lbs.xml"}) {
+        const CommandRun r =
+            payload({QStringLiteral("--ofp"), planFixture(name), QStringLiteral("--json")});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        loads[i++] = json(r);
+    }
+    for (const char* key : {"business", "economy", "forward", "aft", "zfw_kg"})
+        EXPECT_EQ(loads[0].value(QLatin1String(key)), loads[1].value(QLatin1String(key))) << key;
+    EXPECT_EQ(loads[1].value(QStringLiteral("plan_zfw")), QJsonValue(171268));
+    const CommandRun pounds =
+        payload({QStringLiteral("--ofp"), planFixture("ofp-a332-payload-lbs.xml"),
+                 QStringLiteral("--unit"), QStringLiteral("lb"), QStringLiteral("--json")});
+    EXPECT_EQ(json(pounds).value(QStringLiteral("plan_zfw")), QJsonValue(377577)); // as written
+}
+
 TEST_F(PlanLoad, FiguresOnTheLineWinOverThePlans) {
     const CommandRun r =
         payload({QStringLiteral("--ofp"), kPlan, QStringLiteral("--aft"), QStringLiteral("10")});
