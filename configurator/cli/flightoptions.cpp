@@ -32,7 +32,8 @@ std::vector<cli::Option> flightOptions(bool withZfw) {
     std::vector<cli::Option> options{kOfpOption, kDistanceOption, kAltitudeOption};
     if (withZfw)
         options.push_back(kZfwOption);
-    options.insert(options.end(), {kCostIndexOption, kTaxiOption, kReserveOption, kFinalOption});
+    options.insert(options.end(),
+                   {kCostIndexOption, kTaxiOption, kReserveOption, kFinalOption, kSimbriefOption});
     return options;
 }
 
@@ -46,11 +47,8 @@ const char* flightDefaultsUsage() {
 }
 
 std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOptions& options) {
-    if (line.isSet(kOfpOption)) {
-        options.ofp = line.value(kOfpOption);
-        if (options.ofp.isEmpty())
-            return QStringLiteral("--ofp needs a file");
-    }
+    if (const auto error = readPlanSource(line, options.plan))
+        return error;
     for (const Figure& figure : kFigures) {
         if (!line.declares(*figure.option))
             continue; // `loadsheet` takes no --zfw
@@ -66,13 +64,7 @@ std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOpti
 
 std::optional<QString> readFlightPlan(const FlightOptions& options, const AircraftType* aircraft,
                                       std::optional<fuel::ImportedFlight>& imported) {
-    if (options.ofp.isEmpty())
-        return std::nullopt;
-    const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(options.ofp, aircraft);
-    if (!plan.flight)
-        return QStringLiteral("cannot use the flight plan %1: %2").arg(options.ofp, plan.error);
-    imported = plan.flight;
-    return std::nullopt;
+    return readPlan(options.plan, aircraft, imported);
 }
 
 void enterFlight(const FlightOptions& options, const fuel::ImportedFlight* imported,

@@ -191,9 +191,10 @@ const cli::CommandSyntax& fuelCommandSyntax() {
              .arg(kFsRootOption.bracketed(), kAircraftOption.synopsis(), kDistanceOption.synopsis(),
                   kAltitudeOption.synopsis(), kZfwOption.bracketed()) +
          QLatin1String(flightDefaultsUsage()) +
-         QStringLiteral("\n    %1\nconfigurator %2 fuel %3 %4\n    [any option above]")
+         QStringLiteral("\n    %1\nconfigurator %2 fuel %3 %4\n    [any option above]"
+                        "\nconfigurator %2 fuel %5 %4\n    [any option above]")
              .arg(cli::bracketed({kUnitOption, kJsonOption}), kFsRootOption.bracketed(),
-                  kOfpOption.synopsis(), kAircraftOption.bracketed()))
+                  kOfpOption.synopsis(), kAircraftOption.bracketed(), kSimbriefOption.synopsis()))
             .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator fuel",
@@ -211,7 +212,9 @@ const cli::CommandSyntax& fuelCommandSyntax() {
         "With --ofp, distance (air distance, else route distance), altitude, cost\n"
         "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
         "its pounds turned into kilograms; a figure given on the line replaces the\n"
-        "plan's. The plan must be for the --aircraft given, if any.\n"
+        "plan's. The plan must be for the --aircraft given, if any. --simbrief USER\n"
+        "fetches the latest plan of that SimBrief user name or pilot ID instead of\n"
+        "reading a file (one request, at most 20 s).\n"
         "A plan that is not valid (a distance too short for the altitude, an altitude\n"
         "above the performance tables, a trip fuel below zero) is printed with the\n"
         "warning, and the exit status is 1.",
@@ -232,7 +235,7 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     cli_options::FlightOptions flight;
     if (auto error = cli_options::readPayloadOptions(line, false, payload); !error) {
         // A flight plan names its aircraft itself.
-        if (!payload.aircraft && !line.isSet(cli_options::kOfpOption))
+        if (!payload.aircraft && !cli_options::namesPlan(line))
             error = QStringLiteral("--aircraft is required");
         else
             error = cli_options::readFlightOptions(line, flight);

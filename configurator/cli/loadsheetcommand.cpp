@@ -48,9 +48,10 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
              .arg(program, kAircraftOption.synopsis(), loadsUsage(), kTargetZfwOption.bracketed(),
                   kDistanceOption.synopsis(), kAltitudeOption.synopsis(), kOfpOption.bracketed()) +
          QLatin1String(flightDefaultsUsage()) +
-         QStringLiteral("\n    %1 %2\n%3 %4 %5\n    [any option above] %2")
+         QStringLiteral("\n    %1 %2\n%3 %4 %5\n    [any option above] %2"
+                        "\n%3 %6 %5\n    [any option above] %2")
              .arg(kUnitOption.bracketed(), kPdfOption.synopsis(), program, kOfpOption.synopsis(),
-                  kAircraftOption.bracketed()))
+                  kAircraftOption.bracketed(), kSimbriefOption.synopsis()))
             .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator loadsheet",
@@ -63,7 +64,9 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
         "chart. With --ofp, distance, altitude, cost index and taxi fuel come from a\n"
         "SimBrief flight plan (XML) unless given on the line, and the aircraft too\n"
         "when --aircraft is not given, and the flight number, airports and date head\n"
-        "the sheet; the zero fuel weight is always the payload's. A fuel plan that\n"
+        "the sheet; the zero fuel weight is always the payload's. --simbrief USER\n"
+        "fetches the latest plan of that SimBrief user name or pilot ID instead.\n"
+        "A fuel plan that\n"
         "is not valid (a distance too short for the altitude, an altitude above the\n"
         "performance tables, a trip fuel below zero), a zero fuel weight below the\n"
         "aircraft's empty weight or block fuel the tanks cannot hold is no load\n"
@@ -85,8 +88,7 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     cli_options::PayloadOptions payload;
     cli_options::FlightOptions flight;
     // A flight plan names its aircraft itself.
-    auto error =
-        cli_options::readPayloadOptions(line, !line.isSet(cli_options::kOfpOption), payload);
+    auto error = cli_options::readPayloadOptions(line, !cli_options::namesPlan(line), payload);
     if (!error && (!line.isSet(kPdfOption) || line.value(kPdfOption).isEmpty()))
         error = QStringLiteral("--pdf FILE is required");
     if (!error)

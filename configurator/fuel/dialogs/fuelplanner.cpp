@@ -10,12 +10,16 @@
 #include "configurator/load/balance.h"
 #include "configurator/res/fuelplannerart.h"
 #include "configurator/res/shellart.h"
+#include "configurator/simbrief/fetchaddress.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
 
@@ -100,9 +104,10 @@ constexpr ui::Control kControls[] = {
     {CFuelPlanner::kBalanceNote, Kind::Text, "CG in % MAC", 13, 332, 212, 26},
     {CFuelPlanner::kUnderloadLimit, Kind::Text, "kg", 231, 332, 70, 20, ui::Centered},
 
-    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 62, 14},
-    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 73, 364, 80, 14},
-    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 157, 364, 68, 14},
+    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 53, 14},
+    {CFuelPlanner::kFetchOfp, Kind::PushButton, "&Fetch OFP...", 63, 364, 50, 14},
+    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 116, 364, 74, 14},
+    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 193, 364, 61, 14},
     {2, Kind::PushButton, "Close", 257, 364, 50, 14},
 };
 
@@ -198,6 +203,9 @@ CFuelPlanner::CFuelPlanner(fuel::FlightModel& model, QWidget* parent)
         placeCustom(colors.id, result);
     }
     control<QLabel>(kBalanceNote)->setWordWrap(true);
+    control<QPushButton>(kFetchOfp)->setToolTip(
+        QStringLiteral("The latest flight plan of your SimBrief account.\n"
+                       "Shift+click to change the SimBrief user name or pilot ID."));
     inputColors_ = field(kZeroFuelWeight)->palette();
     QFont bold = field(kBlockFuel)->font();
     bold.setBold(true);
@@ -251,6 +259,9 @@ void CFuelPlanner::onCommand(int id) {
         break;
     case kImportOfp:
         importFlightPlan();
+        break;
+    case kFetchOfp:
+        fetchFlightPlan();
         break;
     case kExportLoadSheet:
         exportLoadSheet();
@@ -522,14 +533,34 @@ void CFuelPlanner::importFlightPlan() {
     if (file.isEmpty())
         return;
     lastFolder_ = QFileInfo(file).absolutePath();
-    const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(file, &model_.aircraft());
+    takeFlightPlan(fuel::readFlightPlanFile(file, &model_.aircraft()),
+                   QStringLiteral("The flight plan\n%1").arg(QDir::toNativeSeparators(file)));
+}
+
+// The latest plan of the user's SimBrief account, read as an imported file
+// is; with Shift the SimBrief user name or pilot ID is asked again.
+void CFuelPlanner::fetchFlightPlan() {
+    const simbrief::PilotChoice choice = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier
+                                             ? simbrief::PilotChoice::Ask
+                                             : simbrief::PilotChoice::Remembered;
+    const auto fetched = simbrief::fetchPlanInteractively(this, fetchSetup_, choice);
+    if (!fetched)
+        return;
+    QByteArray bytes = fetched->plan;
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    takeFlightPlan(fuel::readFlightPlan(device, &model_.aircraft()),
+                   QStringLiteral("The latest flight plan of %1")
+                       .arg(simbrief::pilotDescription(fetched->pilot)));
+}
+
+bool CFuelPlanner::takeFlightPlan(const fuel::FlightPlanImport& plan, const QString& source) {
     if (!plan.flight) {
         ui::showMessage(this,
-                        QStringLiteral("The flight plan\n%1\ncannot be imported: %2.\n"
-                                       "No field was changed.")
-                            .arg(QDir::toNativeSeparators(file), plan.error),
+                        QStringLiteral("%1\ncannot be imported: %2.\nNo field was changed.")
+                            .arg(source, plan.error),
                         QStringLiteral("ERROR"), ui::MessageIcon::Error);
-        return;
+        return false;
     }
     model_.takeFlightPlan(*plan.flight);
     const fuel::FlightEntries& entries = model_.entries();
@@ -539,6 +570,7 @@ void CFuelPlanner::importFlightPlan() {
     setFieldText(kZeroFuelWeight, QString::number(model_.zeroFuelWeightShown()));
     setFieldText(kTaxiFuel, QString::number(entries.taxiFuel.inUnit(model_.unit())));
     clearResults();
+    return true;
 }
 
 bool CFuelPlanner::planWithZeroFuelWeight(std::int32_t kilograms) {

@@ -6,6 +6,7 @@
 
 #include "common/ui/dialogtemplate.h"
 #include "configurator/fuel/flightmodel.h"
+#include "configurator/simbrief/dialogs/interactivefetch.h"
 
 #include <cstdint>
 
@@ -63,6 +64,8 @@ public:
         kBalanceChart = 1062,
         // Under the zero fuel weight: its maximum, when the table knows it.
         kZeroFuelMax = 1063,
+        // Beside "Import OFP...": the latest plan from the SimBrief service.
+        kFetchOfp = 1064,
     };
 
     // Shows `model`, which outlives the window: its aircraft, its entries
@@ -81,6 +84,8 @@ public:
     // Takes `kilograms` as the zero fuel weight and validates: false when
     // Validate refused it.
     bool planWithZeroFuelWeight(std::int32_t kilograms);
+    // Where "Fetch OFP..." remembers the SimBrief user and how long it waits.
+    void setFetchSetup(const simbrief::FetchSetup& setup) { fetchSetup_ = setup; }
 
 Q_SIGNALS:
     // "Export load sheet..." after a Validate that computed a plan to fly:
@@ -95,6 +100,10 @@ private:
     bool validate(); // false: a mandatory figure is missing
     void switchUnit(WeightUnit unit);
     void importFlightPlan();
+    void fetchFlightPlan();
+    // Fills the figures the plan gives; false after saying why it cannot,
+    // `source` naming it ("The flight plan\nFILE").
+    bool takeFlightPlan(const fuel::FlightPlanImport& plan, const QString& source);
     void exportLoadSheet();
     void showBalanceChart();
     void showBalance();
@@ -111,6 +120,7 @@ private:
     fuel::FlightModel& model_;
     bool writing_ = false; // the window writes a field, not the user
     QString lastFolder_;   // of the last flight plan opened
+    simbrief::FetchSetup fetchSetup_;
     QPalette inputColors_; // of an input not marked
     balancechart::BalanceChartWindow* chartWindow_ = nullptr;
 };
