@@ -43,9 +43,9 @@ std::optional<FetchedPlan> fetchPlanInteractively(QWidget* parent, const FetchSe
     for (;;) {
         if (ask) {
             const std::optional<QString> typed = askForPilot(parent, pilot);
-            if (!typed || typed->isEmpty())
+            if (!typed || cleanPilot(*typed).isEmpty())
                 return std::nullopt;
-            pilot = *typed;
+            pilot = cleanPilot(*typed);
             if (!rememberPilot(*settings, pilot))
                 ui::showMessage(parent,
                                 QStringLiteral("The SimBrief user name cannot be remembered "
