@@ -123,27 +123,35 @@ TEST_F(InteractiveFetch, TheServiceRefusingTheUserOffersToChangeTheName) {
               QStringLiteral("/api/xml.fetcher.php?username=vlrpilot"));
 }
 
+// Cancel, or Escape and the close box, which end the box another way.
 TEST_F(InteractiveFetch, CancelInTheProgressBoxEndsTheFetch) {
     simbrief::rememberPilot(settings, QStringLiteral("vlrpilot"));
     service.server().setAnswer({200, "OK", "", true});
-    bool sawBox = false;
-    // Pressed once the box is up and the service has the request.
-    std::function<void()> pressCancel = [&] {
-        auto* box = qobject_cast<simbrief::FetchProgress*>(QApplication::activeModalWidget());
-        if (!box || service.server().requests().isEmpty()) {
-            QTimer::singleShot(10, pressCancel);
-            return;
-        }
-        sawBox = true;
-        EXPECT_TRUE(box->labelText().contains(QStringLiteral("SimBrief user vlrpilot")));
-        box->findChild<QPushButton*>()->click();
-    };
-    QTimer::singleShot(0, pressCancel);
-    const auto plan = simbrief::fetchPlanInteractively(&owner, {&settings, 60s});
-    EXPECT_TRUE(sawBox);
-    EXPECT_FALSE(plan);
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_TRUE(messages.messages()[0].text.contains(QStringLiteral("the fetch was cancelled")));
+    for (const bool escape : {false, true}) {
+        messages.clear();
+        bool sawBox = false;
+        // Pressed once the box is up and the service has the request.
+        std::function<void()> press = [&] {
+            auto* box = qobject_cast<simbrief::FetchProgress*>(QApplication::activeModalWidget());
+            if (!box || service.server().requests().isEmpty()) {
+                QTimer::singleShot(10, press);
+                return;
+            }
+            sawBox = true;
+            EXPECT_TRUE(box->labelText().contains(QStringLiteral("SimBrief user vlrpilot")));
+            if (escape)
+                box->reject();
+            else
+                box->findChild<QPushButton*>()->click();
+        };
+        QTimer::singleShot(0, press);
+        const auto plan = simbrief::fetchPlanInteractively(&owner, {&settings, 60s});
+        EXPECT_TRUE(sawBox) << escape;
+        EXPECT_FALSE(plan) << escape;
+        ASSERT_EQ(messages.messages().size(), 1u) << escape;
+        EXPECT_TRUE(messages.messages()[0].text.contains(QStringLiteral("the fetch was cancelled")))
+            << messages.messages()[0].text.toStdString();
+    }
 }
 
 TEST_F(InteractiveFetch, ScreenshotsShowTheNameBoxAndTheProgressBox) {

@@ -25,6 +25,9 @@ FetchResult fetchWithProgress(QWidget* parent, const QString& pilot,
     fetch.start();
     if (!fetch.isFinished())
         progress.exec();
+    // Closed some other way than Cancel (Escape, the close box): a cancel too.
+    if (!fetch.isFinished())
+        fetch.cancel();
     return fetch.result();
 }
 
