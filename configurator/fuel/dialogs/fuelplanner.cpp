@@ -104,11 +104,12 @@ constexpr ui::Control kControls[] = {
     {CFuelPlanner::kBalanceNote, Kind::Text, "CG in % MAC", 13, 332, 212, 26},
     {CFuelPlanner::kUnderloadLimit, Kind::Text, "kg", 231, 332, 70, 20, ui::Centered},
 
-    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 53, 14},
-    {CFuelPlanner::kFetchOfp, Kind::PushButton, "&Fetch OFP...", 63, 364, 50, 14},
-    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 116, 364, 74, 14},
-    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 193, 364, 61, 14},
-    {2, Kind::PushButton, "Close", 257, 364, 50, 14},
+    // Each as wide as its text in the widest font the windows are tested in.
+    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 54, 14},
+    {CFuelPlanner::kFetchOfp, Kind::PushButton, "&Fetch OFP...", 64, 364, 51, 14},
+    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 118, 364, 78, 14},
+    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 199, 364, 64, 14},
+    {2, Kind::PushButton, "Close", 266, 364, 41, 14},
 };
 
 constexpr ui::DialogTemplate kTemplate{"Fuel Planner", 314, 385, kControls};
