@@ -42,6 +42,29 @@ run "$exe" --fs-root "$(volaro_z "$work/demo")" "${payload[@]}" >"$work/payload-
 "$linux" --fs-root "$work/demo" "${payload[@]}" >"$work/payload-linux.json"
 cmp "$work/payload-windows.json" "$work/payload-linux.json" || fail "payload output differs"
 
+echo "-- fuel --simbrief: Qt Network and its TLS backend shipped, a plan fetched"
+for file in Qt6Network.dll tls/qschannelbackend.dll; do
+  [ -f "$WINEPREFIX/drive_c/Volaro/$file" ] || fail "the zip has no $file"
+done
+# The service's stand-in on this machine: the plan as the file its address names.
+mkdir -p "$work/service/api"
+cp "$root/tests/fuel/fixtures/ofp-a332-kgs.xml" "$work/service/api/xml.fetcher.php"
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$work/service" >"$work/service.log" 2>&1 &
+service=$!
+trap 'kill "$service" 2>/dev/null || true' EXIT
+port=""
+for _ in $(seq 100); do
+  port="$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$work/service.log" | head -1)"
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || fail "the local stand-in of SimBrief did not start"
+VOLARO_SIMBRIEF_URL="http://127.0.0.1:$port" run "$exe" fuel --simbrief vlrpilot --json \
+  >"$work/simbrief-windows.json" || fail "fuel --simbrief failed: $(cat "$work/stderr")"
+"$linux" fuel --ofp "$root/tests/fuel/fixtures/ofp-a332-kgs.xml" --json >"$work/simbrief-linux.json"
+cmp "$work/simbrief-windows.json" "$work/simbrief-linux.json" || fail "fuel --simbrief differs"
+kill "$service" 2>/dev/null || true
+
 echo "-- paths from the registry value \"EXE Path\""
 "${wine[@]}" reg add 'HKLM\SOFTWARE\Microsoft\Microsoft Games\Flight Simulator\9.0' /v 'EXE Path' \
   /t REG_SZ /d "$(volaro_z "$work/demo")" /f /reg:32 >/dev/null 2>&1

@@ -17,7 +17,7 @@ name="volaro-tools-$version-win64"
 stage_root="$(mktemp -d)"
 trap 'rm -rf "$stage_root"' EXIT
 stage="$stage_root/$name"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/licenses" dist
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/tls" "$stage/licenses" dist
 
 app=build-windows/configurator/app
 cp "$app/configurator.exe" "$app/configurator.com" \
@@ -27,6 +27,8 @@ cp -r "$app/fonts" "$stage/"
 cp "$volaro_win_qt/plugins/platforms/qwindows.dll" "$volaro_win_qt/plugins/platforms/qoffscreen.dll" \
   "$stage/platforms/"
 cp "$volaro_win_qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+# HTTPS for the SimBrief fetch, through Windows' own TLS (Schannel).
+cp "$volaro_win_qt/plugins/tls/qschannelbackend.dll" "$stage/tls/"
 
 # Every DLL a file of the folder imports, found in the SDK or the MinGW
 # runtime, until nothing new is needed; the rest are Windows' own.

@@ -14,7 +14,7 @@ volaro_mingw_runtime=(
 volaro_win_qt_options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=ON -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF
   -DFEATURE_dynamicgl=OFF -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF
   -DFEATURE_xml=OFF -DFEATURE_testlib=OFF -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF
   -DFEATURE_glib=OFF -DFEATURE_tabletevent=OFF
@@ -23,7 +23,7 @@ volaro_win_qt_options=(
   -DFEATURE_system_doubleconversion=OFF
 )
 # Bump when the way the SDK is built changes: a cache of another recipe is rebuilt.
-volaro_win_recipe="qt6-base 6.4.2 widgets; googletest; recipe 1"
+volaro_win_recipe="qt6-base 6.4.2 widgets network; googletest; recipe 2"
 
 # A Linux path as Wine's drive Z: names it.
 volaro_z() { printf 'Z:%s' "${1//\//\\}"; }

@@ -18,6 +18,7 @@
 #include "configurator/load/dialogs/loadscreenshots.h"
 #include "configurator/prefs/dialogs/prefsscreenshots.h"
 #include "configurator/session/installpaths.h"
+#include "configurator/simbrief/dialogs/simbriefscreenshots.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -75,7 +76,7 @@ int runScreenshots(int& argc, char* argv[], const ProgramRequest& request, QText
     resolveInstallPaths(platform::ExePathSource{request.fsRoot});
     QStringList written = saveShellScreenshots(dir);
     written << savePrefsScreenshots(dir) << saveKeysScreenshots(dir) << saveLoadScreenshots(dir)
-            << saveFuelScreenshots(dir);
+            << saveFuelScreenshots(dir) << simbrief::saveSimbriefScreenshots(dir);
     for (const QString& file : written)
         out << QDir::toNativeSeparators(file) << "\n";
     return written.isEmpty() ? cli::kExitFailed : cli::kExitOk;

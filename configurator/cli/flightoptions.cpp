@@ -33,7 +33,7 @@ std::vector<cli::Option> flightOptions(bool withZfw) {
     if (withZfw)
         options.push_back(kZfwOption);
     options.insert(options.end(), {kCostIndexOption, kTaxiOption, kReserveOption, kFinalOption,
-                                   kBlockFromPlanOption});
+                                   kSimbriefOption, kBlockFromPlanOption});
     return options;
 }
 
@@ -47,14 +47,11 @@ const char* flightDefaultsUsage() {
 }
 
 std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOptions& options) {
-    if (line.isSet(kOfpOption)) {
-        options.ofp = line.value(kOfpOption);
-        if (options.ofp.isEmpty())
-            return QStringLiteral("--ofp needs a file");
-    }
+    if (const auto error = readPlanSource(line, options.plan))
+        return error;
     options.blockFromPlan = line.isSet(kBlockFromPlanOption);
-    if (options.blockFromPlan && options.ofp.isEmpty())
-        return QStringLiteral("--block-from-plan needs a flight plan (--ofp)");
+    if (options.blockFromPlan && !options.plan.given())
+        return QStringLiteral("--block-from-plan needs a flight plan (--ofp or --simbrief)");
     for (const Figure& figure : kFigures) {
         if (!line.declares(*figure.option))
             continue; // `loadsheet` takes no --zfw
@@ -70,16 +67,14 @@ std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOpti
 
 std::optional<QString> readFlightPlan(const FlightOptions& options, const AircraftType* aircraft,
                                       std::optional<fuel::ImportedFlight>& imported) {
-    if (options.ofp.isEmpty())
-        return std::nullopt;
-    const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(options.ofp, aircraft);
-    if (!plan.flight)
-        return QStringLiteral("cannot use the flight plan %1: %2").arg(options.ofp, plan.error);
-    if (options.blockFromPlan && !plan.flight->blockFuel)
-        return QStringLiteral("cannot take the block fuel of the flight plan %1: it has no "
-                              "<fuel><plan_ramp> (block fuel)")
-            .arg(options.ofp);
-    imported = plan.flight;
+    if (const auto error = readPlan(options.plan, aircraft, imported))
+        return error;
+    if (imported && options.blockFromPlan && !imported->blockFuel) {
+        imported.reset();
+        return QStringLiteral("cannot take the block fuel of %1: it has no <fuel><plan_ramp> "
+                              "(block fuel)")
+            .arg(options.plan.description());
+    }
     return std::nullopt;
 }
 

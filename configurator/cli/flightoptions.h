@@ -1,12 +1,14 @@
 #pragma once
 // The flight options of `fuel` and `loadsheet`, declared and read once:
-// --distance --altitude --cost-index --taxi --reserve --final --ofp --zfw.
+// --distance --altitude --cost-index --taxi --reserve --final --zfw, and the
+// flight plan (--ofp or --simbrief).
 // Figures are taken in the unit of the payload options (--unit).
 
 #include "common/cli/commandoption.h"
 #include "common/cli/commandsyntax.h"
 #include "configurator/aircraft/aircrafttable.h"
 #include "configurator/aircraft/weightunit.h"
+#include "configurator/cli/plansource.h"
 #include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/flightplanimport.h"
 #include "configurator/fuel/fueldefaults.h"
@@ -20,11 +22,10 @@ namespace cli_options {
 // As many digits as the planner's fields take.
 inline constexpr long long kLargestFigure = 99999999;
 
-inline const cli::Option kOfpOption{"ofp", "FILE", "a flight plan in SimBrief's XML format"};
 inline const cli::Option kBlockFromPlanOption{
     "block-from-plan", nullptr,
-    "with --ofp: the flight plan's block fuel (<fuel><plan_ramp>) in the tanks instead of the "
-    "computed one"};
+    "with --ofp or --simbrief: the flight plan's block fuel (<fuel><plan_ramp>) in the "
+    "tanks instead of the computed one"};
 inline const cli::Option kDistanceOption{"distance", "NM",
                                          "flight distance (required without --ofp)"};
 inline const cli::Option kAltitudeOption{"altitude", "FT",
@@ -46,7 +47,7 @@ inline const cli::Option kFinalOption{
 struct FlightOptions {
     std::optional<std::int32_t> distance, altitude, zfw; // zfw in the unit given
     std::optional<std::int32_t> costIndex, taxi, reserve, finalFuel;
-    QString ofp; // empty: no flight plan
+    PlanSource plan; // empty: no flight plan
     bool blockFromPlan = false;
 };
 
@@ -60,9 +61,9 @@ const char* flightDefaultsUsage();
 // Reads the group from `line`; an error text for the user, or nothing.
 std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOptions& options);
 
-// The flight plan of --ofp, when the line names one, read for `aircraft`
-// (null: the plan's own type). The error for the user when it cannot be used
-// (with --block-from-plan, a plan without its block fuel too).
+// The flight plan of --ofp or --simbrief, when the line names one, read for
+// `aircraft` (null: the plan's own type). The error for the user when it
+// cannot be used (with --block-from-plan, a plan without its block fuel too).
 std::optional<QString> readFlightPlan(const FlightOptions& options, const AircraftType* aircraft,
                                       std::optional<fuel::ImportedFlight>& imported);
 

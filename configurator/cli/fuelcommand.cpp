@@ -222,10 +222,11 @@ const cli::CommandSyntax& fuelCommandSyntax() {
              .arg(kFsRootOption.bracketed(), kAircraftOption.synopsis(), kDistanceOption.synopsis(),
                   kAltitudeOption.synopsis(), kZfwOption.bracketed()) +
          QLatin1String(flightDefaultsUsage()) +
-         QStringLiteral("\n    %1\nconfigurator %2 fuel %3 %4\n    %5 [any option above]")
+         QStringLiteral("\n    %1\nconfigurator %2 fuel %3 %4\n    %5 [any option above]"
+                        "\nconfigurator %2 fuel %6 %4\n    %5 [any option above]")
              .arg(cli::bracketed({kUnitOption, kJsonOption}), kFsRootOption.bracketed(),
                   kOfpOption.synopsis(), kAircraftOption.bracketed(),
-                  kBlockFromPlanOption.bracketed()))
+                  kBlockFromPlanOption.bracketed(), kSimbriefOption.synopsis()))
             .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator fuel",
@@ -248,6 +249,8 @@ const cli::CommandSyntax& fuelCommandSyntax() {
         "--block-from-plan its block fuel fills the tanks instead of the computed one.\n"
         "Without --zfw, when the payload saved is the one the plan loads ('payload\n"
         "--ofp FILE --save'), the zero fuel weight is that payload's.\n"
+        "--simbrief USER fetches the latest plan of that SimBrief user name or pilot\n"
+        "ID instead of reading a file (one request, at most 20 s).\n"
         "A plan that is not valid (a distance too short for the altitude, an altitude\n"
         "above the performance tables, a trip fuel below zero) is printed with the\n"
         "warning, and the exit status is 1.",
@@ -268,7 +271,7 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     cli_options::FlightOptions flight;
     if (auto error = cli_options::readPayloadOptions(line, false, payload); !error) {
         // A flight plan names its aircraft itself.
-        if (!payload.aircraft && !line.isSet(cli_options::kOfpOption))
+        if (!payload.aircraft && !cli_options::namesPlan(line))
             error = QStringLiteral("--aircraft is required");
         else
             error = cli_options::readFlightOptions(line, flight);

@@ -48,9 +48,10 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
              .arg(program, kAircraftOption.synopsis(), loadsUsage(), kTargetZfwOption.bracketed(),
                   kDistanceOption.synopsis(), kAltitudeOption.synopsis(), kOfpOption.bracketed()) +
          QLatin1String(flightDefaultsUsage()) +
-         QStringLiteral("\n    %1 %2\n%3 %4 %5\n    [any option above] %2")
+         QStringLiteral("\n    %1 %2\n%3 %4 %5\n    [any option above] %2"
+                        "\n%3 %6 %5\n    [any option above] %2")
              .arg(kUnitOption.bracketed(), kPdfOption.synopsis(), program, kOfpOption.synopsis(),
-                  kAircraftOption.bracketed()))
+                  kAircraftOption.bracketed(), kSimbriefOption.synopsis()))
             .toStdString();
     static const cli::CommandSyntax syntax{
         "configurator loadsheet",
@@ -66,11 +67,12 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
         "the sheet; the payload is the plan's, loaded as 'payload --ofp' loads it\n"
         "(when the plan gives its passengers; passengers and cargo given on the line\n"
         "win, --target-zfw replaces it), and --block-from-plan takes the plan's block\n"
-        "fuel; the zero fuel weight is always the payload's. A fuel plan that\n"
-        "is not valid (a distance too short for the altitude, an altitude above the\n"
-        "performance tables, a trip fuel below zero), a zero fuel weight below the\n"
-        "aircraft's empty weight or block fuel the tanks cannot hold is no load\n"
-        "sheet: nothing is written and the reason is told.",
+        "fuel; the zero fuel weight is always the payload's. --simbrief USER\n"
+        "fetches the latest plan of that SimBrief user name or pilot ID instead. A\n"
+        "fuel plan that is not valid (a distance too short for the altitude, an\n"
+        "altitude above the performance tables, a trip fuel below zero), a zero fuel\n"
+        "weight below the aircraft's empty weight or block fuel the tanks cannot hold\n"
+        "is no load sheet: nothing is written and the reason is told.",
         loadsheetOptions(),
         nullptr,
         "0 done, 1 the fuel plan is not valid, the PDF or a file it needs cannot be "
@@ -88,8 +90,7 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     cli_options::PayloadOptions payload;
     cli_options::FlightOptions flight;
     // A flight plan names its aircraft itself.
-    auto error =
-        cli_options::readPayloadOptions(line, !line.isSet(cli_options::kOfpOption), payload);
+    auto error = cli_options::readPayloadOptions(line, !cli_options::namesPlan(line), payload);
     if (!error && (!line.isSet(kPdfOption) || line.value(kPdfOption).isEmpty()))
         error = QStringLiteral("--pdf FILE is required");
     if (!error)
@@ -116,7 +117,7 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     // The plan's payload, when it gives one, under the line's figures.
     if (imported) {
         payload.plan = &*imported;
-        payload.planFile = flight.ofp;
+        payload.planName = flight.plan.description();
     }
     auto saved = std::make_unique<CLoadManager>(*payload.aircraft);
     if (const auto status = cli_options::openPayload(payload, *saved, syntax, err))

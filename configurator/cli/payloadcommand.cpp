@@ -56,9 +56,9 @@ QJsonValue cgJson(std::optional<double> percent) {
     return shown ? QJsonValue(*shown) : QJsonValue(QJsonValue::Null);
 }
 
-void printPlanText(const CLoadManager& model, const fuel::ImportedFlight& plan, const QString& file,
-                   QTextStream& out) {
-    out << "\nFrom the flight plan " << file << ":\n";
+void printPlanText(const CLoadManager& model, const fuel::ImportedFlight& plan,
+                   const QString& planName, QTextStream& out) {
+    out << "\nFrom " << planName << ":\n";
     for (const QString& text :
          fuel::planPayloadLines(fuel::planPayloadReport(model, plan), model.unit()))
         out << "  " << text << "\n";
@@ -101,12 +101,16 @@ const cli::Option kSaveOption{"save", nullptr, "write the payload into the aircr
 const cli::Option kPlanOption = cli_options::kOfpOption.withHelp(
     QStringLiteral("load the passengers and cargo of a SimBrief flight plan (XML); the figures "
                    "given win"));
+const cli::Option kFetchedPlanOption = cli_options::kSimbriefOption.withHelp(
+    QStringLiteral("as --ofp, with the latest flight plan of this SimBrief user name or pilot ID "
+                   "(digits only), fetched (the service's address: $VOLARO_SIMBRIEF_URL, else "
+                   "https://www.simbrief.com)"));
 
 std::vector<cli::Option> payloadOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
         {"(required without --ofp)", "unit of the weights given and shown (kg)"});
-    list.insert(list.end(),
-                {kPlanOption, kSaveOption, cli_options::kJsonOption, cli_options::kFsRootOption});
+    list.insert(list.end(), {kPlanOption, kFetchedPlanOption, kSaveOption, cli_options::kJsonOption,
+                             cli_options::kFsRootOption});
     return list;
 }
 
@@ -120,7 +124,8 @@ QByteArray payloadUsage() {
         QStringLiteral("\n    ") + cli::bracketed({kUnitOption, kSaveOption, kJsonOption});
     const QString fromPlan = QStringLiteral("configurator ") +
                              cli_options::kFsRootOption.bracketed() + QStringLiteral(" payload ") +
-                             kPlanOption.synopsis() + u' ' + kAircraftOption.bracketed() +
+                             kPlanOption.synopsis() + u'|' + kFetchedPlanOption.synopsis() +
+                             QStringLiteral("\n    ") + kAircraftOption.bracketed() +
                              QStringLiteral("\n    ") + loadsUsage() + end;
     return (command + QStringLiteral("\n    ") + loadsUsage() + end + u'\n' + command + u' ' +
             kTargetZfwOption.synopsis() + end + u'\n' + fromPlan)
@@ -160,7 +165,8 @@ const cli::CommandSyntax& payloadCommandSyntax() {
         "plan's (<weights><est_zfw>) without going above it; the passengers, cargo\n"
         "and zero fuel weight loaded are printed against the plan's. Passengers and\n"
         "cargo given on the line replace the plan's; --target-zfw replaces the plan's\n"
-        "load. The plan must be for the --aircraft given, if any.",
+        "load. The plan must be for the --aircraft given, if any. --simbrief USER\n"
+        "fetches the latest plan of that SimBrief user name or pilot ID instead.",
         payloadOptions(),
         nullptr,
         "0 done, 1 a save failed, the simulator folder is missing, a file cannot be "
@@ -175,15 +181,14 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
     if (const auto answered = cli::answerBadOrHelp(syntax, line, out, err))
         return *answered;
     cli_options::PayloadOptions request;
-    const bool fromPlan = line.isSet(kPlanOption);
+    const bool fromPlan = cli_options::namesPlan(line);
     if (const auto error = cli_options::readPayloadOptions(line, !fromPlan, request))
         return cli::badArguments(syntax, *error, err);
     std::optional<fuel::ImportedFlight> plan;
     if (fromPlan) {
         cli_options::FlightOptions flight;
-        flight.ofp = line.value(kPlanOption);
-        if (flight.ofp.isEmpty())
-            return cli::badArguments(syntax, QStringLiteral("--ofp needs a file"), err);
+        if (const auto error = cli_options::readPlanSource(line, flight.plan))
+            return cli::badArguments(syntax, *error, err);
         if (const auto problem = cli_options::readFlightPlan(flight, request.aircraft, plan))
             return cli::failure(syntax, *problem, err);
         if (!request.aircraft) {
@@ -193,7 +198,7 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
                 return cli::badArguments(syntax, *loads, err);
         }
         request.plan = &*plan;
-        request.planFile = flight.ofp;
+        request.planName = flight.plan.description();
         request.planPayloadRequired = true;
     }
 
@@ -209,7 +214,7 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
     } else {
         printText(model, out);
         if (loadedPlan)
-            printPlanText(model, *loadedPlan, request.planFile, out);
+            printPlanText(model, *loadedPlan, request.planName, out);
     }
 
     if (!line.isSet(kSaveOption))

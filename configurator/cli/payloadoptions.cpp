@@ -162,9 +162,7 @@ std::optional<int> openPayload(const PayloadOptions& options, CLoadManager& mode
     if (loadsPlanPayload(options)) {
         if (const auto error = fuel::loadPlanPayload(model, *options.plan))
             return cli::failure(
-                syntax,
-                QStringLiteral("cannot use the flight plan %1: %2").arg(options.planFile, *error),
-                err);
+                syntax, QStringLiteral("cannot use %1: %2").arg(options.planName, *error), err);
     }
     if (const auto error = applyPayloadOptions(options, model))
         return cli::badArguments(syntax, *error, err);

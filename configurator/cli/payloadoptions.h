@@ -30,7 +30,7 @@ struct PayloadOptions {
     // win; --target-zfw replaces it. Without a passenger count in the plan
     // the file's payload stays, unless `planPayloadRequired`.
     const fuel::ImportedFlight* plan = nullptr;
-    QString planFile;
+    QString planName; // "the flight plan FILE", for messages
     bool planPayloadRequired = false;
 };
 

@@ -40,6 +40,7 @@ const std::map<std::string, QtModule> kLibraryLayers = {
     {"load", QtModule::Core},
     {"fuel", QtModule::Core},
     {"upgrader_core", QtModule::Core},
+    {"simbrief", QtModule::Core}, // and Qt Network
     // Models that draw, without any window: the load sheet's page, the chart
     // and fonts on it, the artwork, and the commands that write the sheet.
     {"shippedfonts", QtModule::Gui},
@@ -54,6 +55,7 @@ const std::map<std::string, QtModule> kLibraryLayers = {
     {"load_dialogs", QtModule::Widgets},
     {"balancechart_dialogs", QtModule::Widgets},
     {"fuel_dialogs", QtModule::Widgets},
+    {"simbrief_dialogs", QtModule::Widgets},
     {"loadsheet_dialogs", QtModule::Widgets},
     {"configurator_shell", QtModule::Widgets},
     {"upgrader_dialogs", QtModule::Widgets},

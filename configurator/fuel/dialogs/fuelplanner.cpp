@@ -10,12 +10,16 @@
 #include "configurator/load/balance.h"
 #include "configurator/res/fuelplannerart.h"
 #include "configurator/res/shellart.h"
+#include "configurator/simbrief/fetchaddress.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStandardPaths>
 
@@ -100,10 +104,12 @@ constexpr ui::Control kControls[] = {
     {CFuelPlanner::kBalanceNote, Kind::Text, "CG in % MAC", 13, 332, 212, 26},
     {CFuelPlanner::kUnderloadLimit, Kind::Text, "kg", 231, 332, 70, 20, ui::Centered},
 
-    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 62, 14},
-    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 73, 364, 80, 14},
-    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 157, 364, 68, 14},
-    {2, Kind::PushButton, "Close", 257, 364, 50, 14},
+    // Each as wide as its text in the widest font the windows are tested in.
+    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 54, 14},
+    {CFuelPlanner::kFetchOfp, Kind::PushButton, "&Fetch OFP...", 64, 364, 51, 14},
+    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 118, 364, 78, 14},
+    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 199, 364, 64, 14},
+    {2, Kind::PushButton, "Close", 266, 364, 41, 14},
 
     // A column of its own right of the template's: the flight plan's figures
     // beside ours, and whose block fuel fills the tanks.
@@ -217,6 +223,9 @@ CFuelPlanner::CFuelPlanner(fuel::FlightModel& model, QWidget* parent)
         placeCustom(colors.id, result);
     }
     control<QLabel>(kBalanceNote)->setWordWrap(true);
+    control<QPushButton>(kFetchOfp)->setToolTip(
+        QStringLiteral("The latest flight plan of your SimBrief account.\n"
+                       "Shift+click to change the SimBrief user name or pilot ID."));
     inputColors_ = field(kZeroFuelWeight)->palette();
     QFont bold = field(kBlockFuel)->font();
     bold.setBold(true);
@@ -275,6 +284,9 @@ void CFuelPlanner::onCommand(int id) {
     case kBlockComputed:
     case kBlockFromPlan:
         chooseBlock(id == kBlockFromPlan);
+        break;
+    case kFetchOfp:
+        fetchFlightPlan();
         break;
     case kExportLoadSheet:
         exportLoadSheet();
@@ -588,14 +600,34 @@ void CFuelPlanner::importFlightPlan() {
     if (file.isEmpty())
         return;
     lastFolder_ = QFileInfo(file).absolutePath();
-    const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(file, &model_.aircraft());
+    takeFlightPlan(fuel::readFlightPlanFile(file, &model_.aircraft()),
+                   QStringLiteral("The flight plan\n%1").arg(QDir::toNativeSeparators(file)));
+}
+
+// The latest plan of the user's SimBrief account, read as an imported file
+// is; with Shift the SimBrief user name or pilot ID is asked again.
+void CFuelPlanner::fetchFlightPlan() {
+    const simbrief::PilotChoice choice = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier
+                                             ? simbrief::PilotChoice::Ask
+                                             : simbrief::PilotChoice::Remembered;
+    const auto fetched = simbrief::fetchPlanInteractively(this, fetchSetup_, choice);
+    if (!fetched)
+        return;
+    QByteArray bytes = fetched->plan;
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    takeFlightPlan(fuel::readFlightPlan(device, &model_.aircraft()),
+                   QStringLiteral("The latest flight plan of %1")
+                       .arg(simbrief::pilotDescription(fetched->pilot)));
+}
+
+bool CFuelPlanner::takeFlightPlan(const fuel::FlightPlanImport& plan, const QString& source) {
     if (!plan.flight) {
         ui::showMessage(this,
-                        QStringLiteral("The flight plan\n%1\ncannot be imported: %2.\n"
-                                       "No field was changed.")
-                            .arg(QDir::toNativeSeparators(file), plan.error),
+                        QStringLiteral("%1\ncannot be imported: %2.\nNo field was changed.")
+                            .arg(source, plan.error),
                         QStringLiteral("ERROR"), ui::MessageIcon::Error);
-        return;
+        return false;
     }
     model_.takeFlightPlan(*plan.flight);
     // The plan's payload saved: the zero fuel weight is the payload's, the
@@ -610,6 +642,7 @@ void CFuelPlanner::importFlightPlan() {
     setFieldText(kTaxiFuel, QString::number(entries.taxiFuel.inUnit(model_.unit())));
     showPlanFigures();
     clearResults();
+    return true;
 }
 
 bool CFuelPlanner::planWithZeroFuelWeight(std::int32_t kilograms) {

@@ -6,6 +6,7 @@
 
 #include "common/ui/dialogtemplate.h"
 #include "configurator/fuel/flightmodel.h"
+#include "configurator/simbrief/dialogs/interactivefetch.h"
 
 #include <cstdint>
 
@@ -63,6 +64,8 @@ public:
         kBalanceChart = 1062,
         // Under the zero fuel weight: its maximum, when the table knows it.
         kZeroFuelMax = 1063,
+        // Beside "Import OFP...": the latest plan from the SimBrief service.
+        kFetchOfp = 1064,
         // Right of the flight's figures: the flight plan's own, and whose
         // block fuel the tanks take.
         kPlanZfw = 1070,
@@ -91,6 +94,8 @@ public:
     // Takes `kilograms` as the zero fuel weight and validates: false when
     // Validate refused it.
     bool planWithZeroFuelWeight(std::int32_t kilograms);
+    // Where "Fetch OFP..." remembers the SimBrief user and how long it waits.
+    void setFetchSetup(const simbrief::FetchSetup& setup) { fetchSetup_ = setup; }
 
 Q_SIGNALS:
     // "Export load sheet..." after a Validate that computed a plan to fly:
@@ -105,6 +110,10 @@ private:
     bool validate(); // false: a mandatory figure is missing
     void switchUnit(WeightUnit unit);
     void importFlightPlan();
+    void fetchFlightPlan();
+    // Fills the figures the plan gives; false after saying why it cannot,
+    // `source` naming it ("The flight plan\nFILE").
+    bool takeFlightPlan(const fuel::FlightPlanImport& plan, const QString& source);
     void exportLoadSheet();
     void showBalanceChart();
     void showBalance();
@@ -123,6 +132,7 @@ private:
     fuel::FlightModel& model_;
     bool writing_ = false; // the window writes a field, not the user
     QString lastFolder_;   // of the last flight plan opened
+    simbrief::FetchSetup fetchSetup_;
     QPalette inputColors_; // of an input not marked
     balancechart::BalanceChartWindow* chartWindow_ = nullptr;
 };

@@ -386,7 +386,8 @@ void LoadManagerDialog::fromFlightPlan() {
             source = choice.chosen();
     }
     if (source == PlanSource::Fetch && canFetch) {
-        loadFlightPlan(fetcher_(this), QStringLiteral("fetched from SimBrief"));
+        if (const auto plan = fetcher_(this))
+            loadFlightPlan(*plan, QStringLiteral("fetched from SimBrief"));
         return;
     }
     if (source != PlanSource::File)

@@ -67,8 +67,9 @@ public:
     static int templateId(int aircraftCode);
 
     // How "From flight plan..." fetches a plan from the SimBrief service for
-    // the aircraft; without one, only a file can be opened.
-    using PlanFetcher = std::function<fuel::FlightPlanImport(QWidget* owner)>;
+    // the aircraft; without one, only a file can be opened. Nothing: the user
+    // cancelled or was told why there is no plan.
+    using PlanFetcher = std::function<std::optional<fuel::FlightPlanImport>(QWidget* owner)>;
     void setPlanFetcher(PlanFetcher fetcher) { fetcher_ = std::move(fetcher); }
     // How the source is chosen; by default the PlanSourceDialog asks.
     using PlanSourceChooser = std::function<PlanSource(QWidget* owner, bool canFetch)>;

@@ -3,7 +3,9 @@
 #include "configurator/load/dialogs/loadmanagerdialog.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/load/payloadsave.h"
+#include "configurator/simbrief/dialogs/interactivefetch.h"
 
+#include <QBuffer>
 #include <string>
 
 namespace {
@@ -19,6 +21,16 @@ public:
         if (!model_)
             return 2;
         LoadManagerDialog dialog(*model_, parent);
+        const AircraftType* aircraft = &model_->aircraft();
+        dialog.setPlanFetcher([aircraft](QWidget* owner) -> std::optional<fuel::FlightPlanImport> {
+            const auto fetched = simbrief::fetchPlanInteractively(owner, simbrief::FetchSetup{});
+            if (!fetched)
+                return std::nullopt;
+            QByteArray bytes = fetched->plan;
+            QBuffer device(&bytes);
+            device.open(QIODevice::ReadOnly);
+            return fuel::readFlightPlan(device, aircraft);
+        });
         return dialog.exec();
     }
 
