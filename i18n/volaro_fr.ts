@@ -124,11 +124,11 @@ Garder les deux : toutes ces commandes réagissent à %2.</translation>
     </message>
     <message>
         <source>Load Manager</source>
-        <translation>Chargement</translation>
+        <translation>Gestion du chargement</translation>
     </message>
     <message>
         <source>Fuel Planner</source>
-        <translation>Carburant</translation>
+        <translation>Calcul carburant</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -357,7 +357,7 @@ ait été mise à jour en version 2.</translation>
     </message>
     <message>
         <source>No simulator folder was given on the command line: the gauges were looked for at the root of the current drive.</source>
-        <translation>Aucun dossier de simulateur n&apos;a été donné sur la ligne de commande : les jauges ont été cherchées à la racine du lecteur courant.</translation>
+        <translation>Aucun dossier du simulateur n&apos;a été donné sur la ligne de commande : les jauges ont été cherchées à la racine du lecteur courant.</translation>
     </message>
     <message>
         <source>The simulator folder %1 does not exist.</source>
@@ -893,7 +893,7 @@ est conservé comme un nouvel enregistrement.</translation>
     </message>
     <message>
         <source>no simulator folder is set (give --fs-root DIR)</source>
-        <translation>aucun dossier de simulateur n&apos;est défini (donnez --fs-root DIR)</translation>
+        <translation>aucun dossier du simulateur n&apos;est défini (donnez --fs-root DIR)</translation>
     </message>
     <message>
         <source>the simulator folder %1 %2</source>

@@ -4,12 +4,15 @@
 #include <QTranslator>
 #include <QVariant>
 
+#include <optional>
+
 namespace language {
 namespace {
 
 constexpr char kOption[] = "--lang";
 // The property of the application object that keeps the choice of the run.
 constexpr char kFrenchAskedProperty[] = "volaroFrenchAsked";
+constexpr char kTranslatorName[] = "volaroTranslator";
 
 std::optional<Language> named(const QString& name) {
     if (name == QLatin1String("en"))
@@ -61,12 +64,16 @@ Choice takeLanguageOption(QStringList& arguments) {
 }
 
 void install(QCoreApplication& app, const Choice& choice) {
+    // Deleting a translator takes it out of the application.
+    qDeleteAll(
+        app.findChildren<QTranslator*>(QLatin1String(kTranslatorName), Qt::FindDirectChildrenOnly));
     app.setProperty(kFrenchAskedProperty, choice.asked && choice.language == Language::French);
     if (choice.language != Language::French)
         return;
     // Qt's own first, so that ours wins where both know a text.
     for (const char* file : {":/i18n/qtbase_fr.qm", ":/i18n/volaro_fr.qm"}) {
         auto* translator = new QTranslator(&app);
+        translator->setObjectName(QLatin1String(kTranslatorName));
         if (translator->load(QString::fromLatin1(file)))
             QCoreApplication::installTranslator(translator);
         else

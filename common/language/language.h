@@ -36,8 +36,9 @@ Choice takeLanguageOption(QStringList& arguments, const QString& variable, const
 Choice takeLanguageOption(QStringList& arguments);
 
 // Installs the French of our texts and Qt's own (button boxes, file
-// dialogs) on `app` when `choice` is French, and remembers the choice on it.
-// Call once, right after the application object exists.
+// dialogs) on `app` when `choice` is French, and remembers the choice on it;
+// replaces what an earlier call installed. Call it right after the
+// application object exists: texts already shown do not change.
 void install(QCoreApplication& app, const Choice& choice);
 
 // Whether French was asked for explicitly in this run (see Choice::asked).

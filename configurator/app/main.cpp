@@ -14,10 +14,6 @@
 #include "configurator/cli/payloadcommand.h"
 #include "configurator/cli/prefscommand.h"
 #include "configurator/cli/programline.h"
-#include "configurator/fuel/dialogs/fuelscreenshots.h"
-#include "configurator/keys/dialogs/keysscreenshots.h"
-#include "configurator/load/dialogs/loadscreenshots.h"
-#include "configurator/prefs/dialogs/prefsscreenshots.h"
 #include "configurator/session/installpaths.h"
 
 #include <QApplication>
@@ -84,9 +80,7 @@ int runScreenshots(int& argc, char* argv[], const ProgramRequest& request,
         return cli::kExitFailed;
     }
     resolveInstallPaths(platform::ExePathSource{request.fsRoot});
-    QStringList written = saveShellScreenshots(dir);
-    written << savePrefsScreenshots(dir) << saveKeysScreenshots(dir) << saveLoadScreenshots(dir)
-            << saveFuelScreenshots(dir);
+    const QStringList written = saveEveryScreenshot(dir);
     for (const QString& file : written)
         out << QDir::toNativeSeparators(file) << "\n";
     return written.isEmpty() ? cli::kExitFailed : cli::kExitOk;

@@ -3,6 +3,10 @@
 #include "common/ui/screenshot.h"
 #include "configurator/app/aircraftselector.h"
 #include "configurator/app/mainmenu.h"
+#include "configurator/fuel/dialogs/fuelscreenshots.h"
+#include "configurator/keys/dialogs/keysscreenshots.h"
+#include "configurator/load/dialogs/loadscreenshots.h"
+#include "configurator/prefs/dialogs/prefsscreenshots.h"
 #include "configurator/res/shellart.h"
 
 #include <QDir>
@@ -21,5 +25,12 @@ QStringList saveShellScreenshots(const QString& dir) {
     const QString icon = QDir(dir).filePath(QStringLiteral("program-icon.png"));
     if (art::programIcon(256).save(icon, "PNG"))
         written << icon;
+    return written;
+}
+
+QStringList saveEveryScreenshot(const QString& dir) {
+    QStringList written = saveShellScreenshots(dir);
+    written << savePrefsScreenshots(dir) << saveKeysScreenshots(dir) << saveLoadScreenshots(dir)
+            << saveFuelScreenshots(dir);
     return written;
 }
