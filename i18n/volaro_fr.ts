@@ -575,6 +575,57 @@ La création a échoué...</translation>
     </message>
 </context>
 <context>
+    <name>art</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Realism, units, sound, MCDU keyboard, cold &amp; dark</source>
+        <translation>Réalisme, unités, son, clavier MCDU, cold &amp; dark</translation>
+    </message>
+    <message>
+        <source>Load Manager</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Passengers, cargo and zero fuel weight</source>
+        <translation>Passagers, fret et masse sans carburant</translation>
+    </message>
+    <message>
+        <source>Fuel Planner</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <source>Trip fuel, reserves, block fuel and tanks</source>
+        <translation>Carburant d&apos;étape, réserves, carburant bloc, réservoirs</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts for 85 cockpit commands</source>
+        <translation>Raccourcis clavier de 85 commandes du cockpit</translation>
+    </message>
+    <message>
+        <source>preferences of the aircraft package</source>
+        <translation>préférences du paquet de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>Passengers</source>
+        <translation>Passagers</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Fret</translation>
+    </message>
+    <message>
+        <source>Zero Fuel Weight</source>
+        <translation>Masse sans carburant</translation>
+    </message>
+</context>
+<context>
     <name>cli</name>
     <message>
         <source>show this text</source>
