@@ -76,6 +76,12 @@ Garder les deux : toutes ces commandes réagissent à %2.</translation>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
+    <message>
+        <source>Press the key to assign,
+then OK to accept or Cancel to abort.</source>
+        <translation>Appuyez sur la touche à affecter,
+puis OK pour valider ou Annuler.</translation>
+    </message>
 </context>
 <context>
     <name>CKeyConfig</name>
@@ -247,7 +253,7 @@ Elle sera prise en compte au prochain chargement de l&apos;avion dans FS.</trans
     </message>
     <message>
         <source>None</source>
-        <translation>Aucun</translation>
+        <translation>Sans</translation>
     </message>
     <message>
         <source>Scroll Lock</source>
@@ -623,6 +629,22 @@ La création a échoué...</translation>
     <message>
         <source>Zero Fuel Weight</source>
         <translation>Masse sans carburant</translation>
+    </message>
+    <message>
+        <source>Twin-engine, long range</source>
+        <translation>Biréacteur, long-courrier</translation>
+    </message>
+    <message>
+        <source>Twin-engine, stretched cabin</source>
+        <translation>Biréacteur, cabine allongée</translation>
+    </message>
+    <message>
+        <source>Four-engine, long range</source>
+        <translation>Quadriréacteur, long-courrier</translation>
+    </message>
+    <message>
+        <source>Four-engine, ultra long range</source>
+        <translation>Quadriréacteur, très long-courrier</translation>
     </message>
 </context>
 <context>

@@ -475,7 +475,7 @@ QImage selectorImage(int aircraftCode) {
     small.setBold(false);
     painter.setFont(small);
     painter.setPen(kSubtitle);
-    painter.drawText(QPointF(13, 55), QString::fromLatin1(aircraft.pictureDetail));
+    painter.drawText(QPointF(13, 55), QCoreApplication::translate("art", aircraft.pictureDetail));
     drawFrame(painter, rect);
     return image;
 }

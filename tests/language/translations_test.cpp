@@ -72,11 +72,13 @@ int mnemonics(const QString& text) {
 }
 
 // The words of a text as the glossary compares them: no mnemonic, one kind
-// of apostrophe, one case.
+// of apostrophe, one blank between words (a help text breaks its lines
+// anywhere), one case.
 QString plain(QString text) {
     return text.remove(QRegularExpression(QStringLiteral("&(?!&)")))
         .replace(u'\u2019', u'\'')
         .replace(u'\u00a0', u' ')
+        .simplified()
         .toLower();
 }
 
@@ -127,7 +129,7 @@ TEST(Translations, UseTheGlossaryTerms) {
                          : QRegularExpression::CaseInsensitiveOption);
         const QString frenchTerm = plain(columns[1]);
         for (const Message& message : french()) {
-            const QString source = QString(message.source).remove(QStringLiteral("&"));
+            const QString source = QString(message.source).remove(u'&').simplified();
             if (!english.match(source).hasMatch())
                 continue;
             const QString translation =

@@ -17,8 +17,9 @@ constexpr ui::Control kAssignerControls[] = {
     {ui::kNoId, ui::Kind::GroupBox, QT_TRANSLATE_NOOP("CKeyAssigner", "Key"), 7, 43, 173, 33},
     {CKeyAssigner::kKeyCapture, ui::Kind::Custom, nullptr, 17, 54, 152, 14},
     {CKeyAssigner::kPrompt, ui::Kind::Text,
-     "Press the key to assign,\nthen OK to accept or Cancel to abort.", 23, 83, 139, 17,
-     ui::Centered},
+     QT_TRANSLATE_NOOP("CKeyAssigner",
+                       "Press the key to assign,\nthen OK to accept or Cancel to abort."),
+     23, 83, 139, 17, ui::Centered},
     {1, ui::Kind::DefaultButton, QT_TRANSLATE_NOOP("CKeyAssigner", "OK"), 7, 108, 50, 14},
     {2, ui::Kind::PushButton, QT_TRANSLATE_NOOP("CKeyAssigner", "Cancel"), 130, 108, 50, 14},
 };
