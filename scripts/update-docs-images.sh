@@ -41,4 +41,5 @@ cp "$work"/shots/*.png docs/images/
 rm -rf docs/images/fr
 mkdir -p docs/images/fr
 cp "$work"/fr/*.png docs/images/fr/
+rm docs/images/fr/program-icon.png # the same in every language
 ls docs/images
