@@ -579,6 +579,14 @@ La création a échoué...</translation>
         <source>Errors occured, please see the log file: %1</source>
         <translation>Des erreurs se sont produites, voyez le journal : %1</translation>
     </message>
+    <message>
+        <source>The simulator folder &quot;%1&quot; contains characters that the upgrade cannot use in a path.</source>
+        <translation>Le dossier du simulateur « %1 » contient des caractères que la mise à jour ne peut pas utiliser dans un chemin.</translation>
+    </message>
+    <message>
+        <source>The simulator folder given on the command line is too long: at most %1 characters can be used.</source>
+        <translation>Le dossier du simulateur donné sur la ligne de commande est trop long : %1 caractères au plus peuvent être utilisés.</translation>
+    </message>
 </context>
 <context>
     <name>art</name>

@@ -193,8 +193,8 @@ int runCheckCommand(const QStringList& arguments, std::span<const UpgradeEntry> 
         return cli::badArguments(
             syntax, QCoreApplication::translate("cli", "--check needs the simulator folder"), err);
     if (const auto problem =
-            rootProblem(folder, platform::switchMarkers(), maxRootLength(catalogue)))
-        return cli::badArguments(syntax, text(*problem), err);
+            rootProblemText(folder, platform::switchMarkers(), maxRootLength(catalogue)))
+        return cli::badArguments(syntax, problem->shown(), err);
     Upgrade2CommandLine root;
     parseArguments(folder, platform::switchMarkers(), root);
     if (!QFileInfo(platform::qtPath(platform::hostPath(root.root()))).isDir())

@@ -91,8 +91,8 @@ int runUpgrader(const QStringList& arguments) {
     // Paths are built in fixed buffers and as path text: a root that
     // does not fit is refused before anything is touched.
     if (const auto problem =
-            rootProblem(rest, platform::switchMarkers(), maxRootLength(UpgradeCatalogue()))) {
-        ui::showMessage(nullptr, platform::fromPathText(*problem),
+            rootProblemText(rest, platform::switchMarkers(), maxRootLength(UpgradeCatalogue()))) {
+        ui::showMessage(nullptr, problem->shown(),
                         QCoreApplication::translate("UpgradeRun", "ERROR"), ui::MessageIcon::Error);
         return cli::kExitFailed;
     }
