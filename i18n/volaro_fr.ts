@@ -568,10 +568,6 @@ La création a échoué...</translation>
         <translation>Erreur fatale pour %1</translation>
     </message>
     <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Installation of Upgrade v2 successfully completed !!</source>
         <translation>Installation de l&apos;Upgrade v2 réussie !</translation>
     </message>

@@ -385,7 +385,7 @@ bool UpgradeRun::NextAircraft() {
 
 void UpgradeRun::completionReport() {
     view_.beep();
-    AddText({QT_TRANSLATE_NOOP("UpgradeRun", " ")});
+    AddLine(" ");
     if (success_ && gaugesFound_ == 0) {
         // The gauges went away after the window opened: nothing was upgraded.
         for (const RunText& line : folderProblemTexts(FolderProblem::NoGaugeFound, root_))
