@@ -6,6 +6,8 @@
 
 #include "common/language/language.h"
 #include "common/ui/screenshot.h"
+#include "common/ui/shippedfonts.h"
+#include "common/ui/windowfont.h"
 #include "configurator/app/shellscreenshots.h"
 #include "configurator/session/installpaths.h"
 #include "tests/support/tempdir.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -135,6 +138,8 @@ protected:
 };
 
 TEST_P(WindowTexts, FitTheirControlsInEveryWindow) {
+    // As the programs do: the fonts beside the program on Windows.
+    ui::useShippedFonts();
     language::install(*QCoreApplication::instance(), {GetParam(), false, {}});
     testing_support::TempDir folder;
     resolveInstallPaths(folder.path().string(), "");
@@ -143,6 +148,11 @@ TEST_P(WindowTexts, FitTheirControlsInEveryWindow) {
     {
         const ui::ScreenshotWatcher watcher([&](QWidget& window, const QString& name) {
             windows.insert(name.toStdString());
+            // Measured with another font, the test would prove nothing.
+            if (window.inherits("ui::TemplateDialog")) {
+                EXPECT_EQ(QFontInfo(window.font()).family(), QLatin1String(ui::kShippedFamily))
+                    << name.toStdString();
+            }
             const std::vector<Misfit> found = misfitsOf(window, name);
             misfits.insert(misfits.end(), found.begin(), found.end());
         });
