@@ -125,10 +125,12 @@ std::vector<Misfit> misfitsOf(QWidget& window, const QString& name) {
 
 // Texts of the English windows, as written, already wider than their
 // controls with the shipped font: kept, since the English texts are the
-// programs' own; a translation never gets such a pass. Both radio buttons of
-// the configuration window lack one pixel, and draw whole: the text runs into
-// the margin Qt leaves.
-const std::set<std::string> kWideEnglishTexts = {"Metric System (KG)", "Scroll Lock"};
+// programs' own; a translation never gets such a pass. Each lacks a pixel
+// (radio buttons of the configuration window; the first two with Linux's
+// style, the last two with Windows'), and the text runs into the margin the
+// style leaves.
+const std::set<std::string> kWideEnglishTexts = {"Metric System (KG)", "Scroll Lock", "Caps Lock",
+                                                 "Num Lock"};
 
 class WindowTexts : public testing::TestWithParam<Language> {
 protected:
