@@ -101,6 +101,7 @@ function(volaro_test name)
     VOLARO_TEST_FONT_DIR="${VOLARO_TEST_FONT_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    # A test that hangs fails in minutes instead of holding the run.
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 180)
+    # A test that hangs fails in minutes instead of holding the run. The
+    # programs a test starts speak English whatever the machine's locale.
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VOLARO_LANG=en" TIMEOUT 180)
 endfunction()

@@ -111,6 +111,7 @@ winpath() { [ "$1" = . ] && printf '$INSTDIR' || printf '$INSTDIR\\%s' "${1#./}"
   done >>"$lists/unfiles.nsh"
 )
 setup="dist/volaro-tools-$version-setup.exe"
-makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DLISTS="$lists" -DOUTFILE="$root/$setup" \
+# The script is UTF-8 (its French texts).
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DLISTS="$lists" -DOUTFILE="$root/$setup" \
   -DSIZE_KB="$(du -sk "$stage" | cut -f1)" packaging/windows/installer.nsi
 echo "$setup ($(du -k "$setup" | cut -f1) KiB)"

@@ -2,7 +2,8 @@
 # needs, so CI can install them all with one apt-get run.
 
 # Build, run and test on Linux (dpkg-dev: Debian's build flags; xz-utils: the
-# test of the Windows SDK archives).
+# test of the Windows SDK archives; qt6-l10n-tools: lupdate and lrelease;
+# qt6-translations-l10n: Qt's own French for its standard buttons and dialogs).
 volaro_packages_build=(
   g++ make cmake ninja-build ccache pkg-config dpkg-dev xz-utils
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -11,6 +12,7 @@ volaro_packages_build=(
   fontconfig fonts-dejavu-core fonts-liberation2
   help2man
   poppler-utils
+  qt6-l10n-tools qt6-translations-l10n
 )
 
 # The Windows cross-build, its tests under Wine, the zip and the installer.

@@ -7,6 +7,7 @@
 #include "upgrader/upgradecheck.h"
 #include "upgrader/upgraderoptions.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,61 +55,83 @@ const char* folderProblemName(FolderProblem problem) {
 QString stateText(const GaugeCheck& gauge) {
     switch (gauge.state) {
     case GaugeState::NotInstalled:
-        return QStringLiteral("not installed");
+        return QCoreApplication::translate("cli", "not installed");
     case GaugeState::UpgradeV1:
         return gauge.baseKind == BaseKind::McduUpgrade
-                   ? QStringLiteral("Upgrade v1 (base MCDU Upgrade), would be upgraded")
-                   : QStringLiteral("Upgrade v1 (base Upgrade v1), would be upgraded");
+                   ? QCoreApplication::translate(
+                         "cli", "Upgrade v1 (base MCDU Upgrade), would be upgraded")
+                   : QCoreApplication::translate("cli",
+                                                 "Upgrade v1 (base Upgrade v1), would be upgraded");
     case GaugeState::AlreadyV2:
-        return QStringLiteral("already version 2");
+        return QCoreApplication::translate("cli", "already version 2");
     case GaugeState::Unknown:
-        return QStringLiteral(
-            "unknown (neither Upgrade v1 nor MCDU Upgrade), a run would refuse it");
+        return QCoreApplication::translate(
+            "cli", "unknown (neither Upgrade v1 nor MCDU Upgrade), a run would refuse it");
     }
     return {};
 }
 
 QString aircraftText(const GaugeCheck& gauge) {
     if (gauge.aircraftPath.empty())
-        return QStringLiteral("none (panel gauge)");
+        return QCoreApplication::translate("cli", "none (panel gauge)");
     if (!gauge.aircraftFilePresent)
-        return QStringLiteral("missing");
-    return gauge.aircraftSettingsPresent ? QStringLiteral("version 2 settings present")
-                                         : QStringLiteral("version 2 settings missing");
+        return QCoreApplication::translate("cli", "missing");
+    return gauge.aircraftSettingsPresent
+               ? QCoreApplication::translate("cli", "version 2 settings present")
+               : QCoreApplication::translate("cli", "version 2 settings missing");
 }
 
 void printText(const std::string& root, const UpgradeCheck& check, QTextStream& out) {
-    out << "Upgrade check of " << hostName(root) << " (nothing was changed)\n";
+    out << QCoreApplication::translate("cli", "Upgrade check of %1 (nothing was changed)")
+               .arg(hostName(root))
+        << "\n";
     qsizetype width = 0;
     for (const GaugeCheck& gauge : check.gauges)
         width = std::max(width, text(gauge.entry->displayName).size());
     int toUpgrade = 0, upgraded = 0, absent = 0, failing = 0;
     for (const GaugeCheck& gauge : check.gauges) {
-        out << text(gauge.entry->displayName).leftJustified(width + 2) << stateText(gauge)
-            << "; .upg1 backup: " << (gauge.backupPresent ? "present" : "none")
-            << "; aircraft.cfg: " << aircraftText(gauge) << "\n";
+        out << text(gauge.entry->displayName).leftJustified(width + 2)
+            << QCoreApplication::translate("cli", "%1; .upg1 backup: %2; aircraft.cfg: %3")
+                   .arg(stateText(gauge),
+                        gauge.backupPresent ? QCoreApplication::translate("cli", "present")
+                                            : QCoreApplication::translate("cli", "none"),
+                        aircraftText(gauge))
+            << "\n";
         for (const std::string& problem : gauge.problems)
-            out << QString(width + 2, u' ') << "error: " << text(problem) << "\n";
+            out << QString(width + 2, u' ')
+                << QCoreApplication::translate("cli", "error: %1").arg(text(problem)) << "\n";
         toUpgrade += gauge.state == GaugeState::UpgradeV1;
         upgraded += gauge.state == GaugeState::AlreadyV2;
         absent += gauge.state == GaugeState::NotInstalled;
         failing += !gauge.problems.empty();
     }
     if (!check.logFolderPresent && check.folderProblem == FolderProblem::None)
-        out << "The installer folder " << hostName(check.logFolder)
-            << " is missing: a run creates it for its log.\n";
+        out << QCoreApplication::translate(
+                   "cli", "The installer folder %1 is missing: a run creates it for its log.")
+                   .arg(hostName(check.logFolder))
+            << "\n";
     if (check.folderProblem != FolderProblem::None) {
-        for (const std::string& line : folderProblemLines(check.folderProblem, root))
-            out << text(line) << "\n";
+        for (const RunText& line : folderProblemTexts(check.folderProblem, root))
+            out << line.shown() << "\n";
     } else if (failing > 0)
-        out << "A run would report errors for " << failing << " of " << check.gauges.size()
-            << " gauges.\n";
+        out << QCoreApplication::translate("cli", "A run would report errors for %1 of %2 gauges.")
+                   .arg(failing)
+                   .arg(check.gauges.size())
+            << "\n";
     else if (toUpgrade == 0)
-        out << "A run has nothing to do: " << upgraded << " already version 2, " << absent
-            << " not installed.\n";
+        out << QCoreApplication::translate(
+                   "cli", "A run has nothing to do: %1 already version 2, %2 not installed.")
+                   .arg(upgraded)
+                   .arg(absent)
+            << "\n";
     else
-        out << "A run would succeed: " << toUpgrade << " to upgrade, " << upgraded
-            << " already version 2, " << absent << " not installed.\n";
+        out << QCoreApplication::translate(
+                   "cli", "A run would succeed: %1 to upgrade, %2 already version 2, %3 not "
+                          "installed.")
+                   .arg(toUpgrade)
+                   .arg(upgraded)
+                   .arg(absent)
+            << "\n";
 }
 
 void printJson(const std::string& root, const UpgradeCheck& check, QTextStream& out) {
@@ -158,21 +181,27 @@ int runCheckCommand(const QStringList& arguments, std::span<const UpgradeEntry> 
     if (const auto answered = cli::answerBadOrHelp(syntax, line, out, err))
         return *answered;
     if (!line.isSet(kCheckOption))
-        return cli::badArguments(syntax, QStringLiteral("--json goes with --check"), err);
+        return cli::badArguments(
+            syntax, QCoreApplication::translate("cli", "--json goes with --check"), err);
     if (line.isSet(kScreenshotsOption))
         return cli::badArguments(
-            syntax, QStringLiteral("--check and --screenshots exclude each other"), err);
+            syntax,
+            QCoreApplication::translate("cli", "--check and --screenshots exclude each other"),
+            err);
     const QStringList folder = line.positional();
     if (folder.isEmpty())
-        return cli::badArguments(syntax, QStringLiteral("--check needs the simulator folder"), err);
+        return cli::badArguments(
+            syntax, QCoreApplication::translate("cli", "--check needs the simulator folder"), err);
     if (const auto problem =
-            rootProblem(folder, platform::switchMarkers(), maxRootLength(catalogue)))
-        return cli::badArguments(syntax, text(*problem), err);
+            rootProblemText(folder, platform::switchMarkers(), maxRootLength(catalogue)))
+        return cli::badArguments(syntax, problem->shown(), err);
     Upgrade2CommandLine root;
     parseArguments(folder, platform::switchMarkers(), root);
     if (!QFileInfo(platform::qtPath(platform::hostPath(root.root()))).isDir())
-        return cli::badArguments(
-            syntax, QStringLiteral("the folder %1 does not exist").arg(hostName(root.root())), err);
+        return cli::badArguments(syntax,
+                                 QCoreApplication::translate("cli", "the folder %1 does not exist")
+                                     .arg(hostName(root.root())),
+                                 err);
 
     const UpgradeCheck check = checkUpgrade(root.root(), catalogue);
     if (line.isSet(kCheckJsonOption))

@@ -24,18 +24,29 @@ void parseArguments(const QStringList& arguments, std::string_view switchMarkers
     }
 }
 
-std::optional<std::string> rootProblem(const QStringList& arguments, std::string_view switchMarkers,
+std::optional<RunText> rootProblemText(const QStringList& arguments, std::string_view switchMarkers,
                                        std::size_t maxRoot) {
     // Only where path text is Windows-1252 can a character be lost.
     for (const QString& argument : arguments) {
         if (platform::fromPathText(platform::pathText(argument)) != argument)
-            return "The simulator folder \"" + platform::pathText(arguments.join(u' ')) +
-                   "\" contains characters that the upgrade cannot use in a path.";
+            return RunText{QT_TRANSLATE_NOOP("UpgradeRun",
+                                             "The simulator folder \"%1\" contains characters "
+                                             "that the upgrade cannot use in a path."),
+                           {platform::pathText(arguments.join(u' '))}};
     }
     Upgrade2CommandLine line;
     parseArguments(arguments, switchMarkers, line);
     if (line.tooLong() || line.root().size() > maxRoot)
-        return "The simulator folder given on the command line is too long: at most " +
-               std::to_string(maxRoot) + " characters can be used.";
+        return RunText{QT_TRANSLATE_NOOP("UpgradeRun",
+                                         "The simulator folder given on the command line is too "
+                                         "long: at most %1 characters can be used."),
+                       {std::to_string(maxRoot)}};
+    return std::nullopt;
+}
+
+std::optional<std::string> rootProblem(const QStringList& arguments, std::string_view switchMarkers,
+                                       std::size_t maxRoot) {
+    if (const std::optional<RunText> problem = rootProblemText(arguments, switchMarkers, maxRoot))
+        return problem->english();
     return std::nullopt;
 }

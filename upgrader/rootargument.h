@@ -2,6 +2,8 @@
 // The simulator root from the command line: every argument, joined by single
 // blanks, so that a root with blanks given without quotes arrives whole.
 
+#include "upgrader/runtext.h"
+
 #include <QStringList>
 #include <optional>
 #include <string>
@@ -32,5 +34,8 @@ void parseArguments(const QStringList& arguments, std::string_view switchMarkers
 
 // Why `arguments` (without the program name) cannot give a usable root, or
 // nothing when they can. `maxRoot` is the longest root every path fits.
+std::optional<RunText> rootProblemText(const QStringList& arguments, std::string_view switchMarkers,
+                                       std::size_t maxRoot);
+// The same in English (path text).
 std::optional<std::string> rootProblem(const QStringList& arguments, std::string_view switchMarkers,
                                        std::size_t maxRoot);

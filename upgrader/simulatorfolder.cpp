@@ -4,6 +4,7 @@
 #include "upgrader/gaugefiles.h"
 #include "upgrader/signature.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -22,22 +23,32 @@ FolderProblem simulatorFolderProblem(const std::string& root,
     return anyGauge ? FolderProblem::None : FolderProblem::NoGaugeFound;
 }
 
-std::vector<std::string> folderProblemLines(FolderProblem problem, const std::string& root) {
+std::vector<RunText> folderProblemTexts(FolderProblem problem, const std::string& root) {
     const std::string folder = platform::displayPathText(root);
+    const RunText startWithFolder{QT_TRANSLATE_NOOP(
+        "UpgradeRun", "Start the upgrader with the simulator folder as its argument.")};
     switch (problem) {
     case FolderProblem::None:
         break;
     case FolderProblem::NoFolderGiven:
-        return {"No simulator folder was given on the command line: the gauges were looked for "
-                "at the root of the current drive.",
-                "Start the upgrader with the simulator folder as its argument."};
+        return {{QT_TRANSLATE_NOOP("UpgradeRun",
+                                   "No simulator folder was given on the command line: the gauges "
+                                   "were looked for at the root of the current drive.")},
+                startWithFolder};
     case FolderProblem::FolderMissing:
-        return {"The simulator folder " + folder + " does not exist.",
-                "Start the upgrader with the simulator folder as its argument."};
+        return {
+            {QT_TRANSLATE_NOOP("UpgradeRun", "The simulator folder %1 does not exist."), {folder}},
+            startWithFolder};
     case FolderProblem::NoGaugeFound:
-        return {"No gauge of the package was found in " + folder + ".",
-                "Nothing can be upgraded there: start the upgrader with the simulator folder "
-                "the package is installed in."};
+        return {
+            {QT_TRANSLATE_NOOP("UpgradeRun", "No gauge of the package was found in %1."), {folder}},
+            {QT_TRANSLATE_NOOP("UpgradeRun",
+                               "Nothing can be upgraded there: start the upgrader with the "
+                               "simulator folder the package is installed in.")}};
     }
     return {};
+}
+
+std::vector<std::string> folderProblemLines(FolderProblem problem, const std::string& root) {
+    return englishLines(folderProblemTexts(problem, root));
 }

@@ -3,6 +3,7 @@
 // a run anywhere else would skip every gauge and report success.
 
 #include "upgrader/catalogue.h"
+#include "upgrader/runtext.h"
 
 #include <span>
 #include <string>
@@ -20,4 +21,5 @@ FolderProblem simulatorFolderProblem(const std::string& root,
 
 // What the user is told about `problem`, naming the folder looked in (path
 // text); empty for FolderProblem::None.
+std::vector<RunText> folderProblemTexts(FolderProblem problem, const std::string& root);
 std::vector<std::string> folderProblemLines(FolderProblem problem, const std::string& root);

@@ -9,6 +9,7 @@
 #include "upgrader/upgrade2dlg.h"
 #include "upgrader/upgraderoptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -17,8 +18,8 @@ Upgrade2App::Upgrade2App(int& argc, char** argv)
     ui::useShippedFonts();
 }
 
-int Upgrade2App::InitInstance() {
-    return runUpgrader(arguments());
+int Upgrade2App::InitInstance(const QStringList& arguments) {
+    return runUpgrader(arguments);
 }
 
 std::optional<int> answerWithoutWindow(const QStringList& arguments) {
@@ -43,15 +44,19 @@ std::optional<int> answerWithoutWindow(const QStringList& arguments) {
     if (!line.isSet(kScreenshotsOption)) {
         // Only "--" itself gets here: the parser takes it for the end of the options.
         QTextStream err(stderr);
-        return cli::badArguments(syntax, QStringLiteral("unknown argument '--'"), err);
+        return cli::badArguments(
+            syntax,
+            QCoreApplication::translate("cli", "unknown argument '%1'").arg(QStringLiteral("--")),
+            err);
     }
     if (line.value(kScreenshotsOption).isEmpty() || !line.positional().isEmpty()) {
         QTextStream err(stderr);
-        return cli::badArguments(syntax,
-                                 line.value(kScreenshotsOption).isEmpty()
-                                     ? QStringLiteral("--screenshots needs a folder")
-                                     : QStringLiteral("--screenshots takes one folder"),
-                                 err);
+        return cli::badArguments(
+            syntax,
+            line.value(kScreenshotsOption).isEmpty()
+                ? QCoreApplication::translate("cli", "--screenshots needs a folder")
+                : QCoreApplication::translate("cli", "--screenshots takes one folder"),
+            err);
     }
     return std::nullopt;
 }
@@ -64,7 +69,9 @@ int runUpgrader(const QStringList& arguments) {
         const QString dir = cli::parse(upgraderCommandSyntax(), rest).value(kScreenshotsOption);
         QTextStream err(stderr);
         if (!QDir().mkpath(dir)) {
-            err << "upgrader: cannot create the folder " << dir << "\n";
+            err << QCoreApplication::translate("cli", "upgrader: cannot create the folder %1")
+                       .arg(dir)
+                << "\n";
             return cli::kExitFailed;
         }
         const QStringList files = saveUpgraderScreenshots(dir);
@@ -72,7 +79,10 @@ int runUpgrader(const QStringList& arguments) {
         for (const QString& file : files)
             out << QDir::toNativeSeparators(file) << "\n";
         if (files.size() != 2) {
-            err << "upgrader: the pictures could not all be written into " << dir << "\n";
+            err << QCoreApplication::translate(
+                       "cli", "upgrader: the pictures could not all be written into %1")
+                       .arg(dir)
+                << "\n";
             return cli::kExitFailed;
         }
         return cli::kExitOk;
@@ -81,9 +91,9 @@ int runUpgrader(const QStringList& arguments) {
     // Paths are built in fixed buffers and as path text: a root that
     // does not fit is refused before anything is touched.
     if (const auto problem =
-            rootProblem(rest, platform::switchMarkers(), maxRootLength(UpgradeCatalogue()))) {
-        ui::showMessage(nullptr, platform::fromPathText(*problem), QStringLiteral("ERROR"),
-                        ui::MessageIcon::Error);
+            rootProblemText(rest, platform::switchMarkers(), maxRootLength(UpgradeCatalogue()))) {
+        ui::showMessage(nullptr, problem->shown(),
+                        QCoreApplication::translate("UpgradeRun", "ERROR"), ui::MessageIcon::Error);
         return cli::kExitFailed;
     }
 

@@ -9,8 +9,8 @@
 class Upgrade2App : public QApplication {
 public:
     Upgrade2App(int& argc, char** argv);
-    // Runs the program; returns its exit code.
-    int InitInstance();
+    // Runs the program for `arguments` (see runUpgrader); returns its exit code.
+    int InitInstance(const QStringList& arguments);
 };
 
 // The program's work for `arguments` (the program name first):

@@ -4,6 +4,7 @@
 #include "upgrader/res/upgradericon.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -12,13 +13,15 @@ namespace {
 // clang-format off
 constexpr ui::Control kControls[] = {
     {ui::kNoId, ui::Kind::Text,
-     "This application installs the Volaro Upgrade v2 and upgrades all the aircrafts accordingly.",
+     QT_TRANSLATE_NOOP("Upgrade2Dlg", "This application installs the Volaro Upgrade v2 and upgrades all the aircrafts accordingly."),
      7, 7, 415, 8, ui::Centered},
     {Upgrade2Dlg::kListId, ui::Kind::ListBox, "", 25, 20, 379, 151},
     {Upgrade2Dlg::kActionButtonId, ui::Kind::PushButton, "Button1", 176, 180, 77, 14},
 };
 // clang-format on
-constexpr ui::DialogTemplate kTemplate{"Volaro Upgrade v2 Installer", 429, 201, kControls};
+constexpr ui::DialogTemplate kTemplate{
+    QT_TRANSLATE_NOOP("Upgrade2Dlg", "Volaro Upgrade v2 Installer"), 429, 201, kControls,
+    "Upgrade2Dlg"};
 
 } // namespace
 
@@ -43,18 +46,20 @@ QPushButton* Upgrade2Dlg::actionButton() const {
 }
 
 void Upgrade2Dlg::OnInitDialog() {
-    actionButton()->setText(QStringLiteral("START"));
-    for (const std::string& line : introductionLines())
-        run_.AddLine(line); // the first line empties the log of the previous start
+    actionButton()->setText(QCoreApplication::translate("Upgrade2Dlg", "START"));
+    for (const RunText& line : introductionTexts())
+        run_.AddText(line); // the first line empties the log of the previous start
     if (nothingToRun()) {
         // A run here would skip every gauge and call that a success. The
         // introduction still says to press START: say at once why it is not there.
-        run_.AddLine("START is not offered: there is no gauge here to upgrade, as told below.");
+        run_.AddText({QT_TRANSLATE_NOOP(
+            "UpgradeRun",
+            "START is not offered: there is no gauge here to upgrade, as told below.")});
         run_.AddLine(" ");
-        for (const std::string& line : folderProblemLines(run_.folderProblem(), run_.root()))
-            run_.AddLine(line);
-        run_.AddLine("Press 'End' to exit.");
-        actionButton()->setText(QStringLiteral("End"));
+        for (const RunText& line : folderProblemTexts(run_.folderProblem(), run_.root()))
+            run_.AddText(line);
+        run_.AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Press 'End' to exit.")});
+        actionButton()->setText(QCoreApplication::translate("Upgrade2Dlg", "End"));
     } else {
         run_.tellIfLogUnwritten();
     }
@@ -95,9 +100,10 @@ void Upgrade2Dlg::OnTimer() {
 void Upgrade2Dlg::refuseExit() {
     ui::showMessage(
         this,
-        QStringLiteral(
+        QCoreApplication::translate(
+            "Upgrade2Dlg",
             "You can not exit now before the aircraft gauge has \nbeen upgraded to version 2."),
-        QStringLiteral("ABORT"), ui::MessageIcon::Exclamation);
+        QCoreApplication::translate("Upgrade2Dlg", "ABORT"), ui::MessageIcon::Exclamation);
 }
 
 void Upgrade2Dlg::showLine(const std::string& text) {
@@ -112,9 +118,20 @@ void Upgrade2Dlg::showError(const std::string& text, const std::string& caption)
                     ui::MessageIcon::Error);
 }
 
+void Upgrade2Dlg::showText(const RunText& text) {
+    QListWidget* lines = list();
+    lines->addItem(text.shown());
+    if (lines->count() >= 2)
+        lines->scrollToItem(lines->item(lines->count() - 1), QAbstractItemView::PositionAtTop);
+}
+
+void Upgrade2Dlg::showErrorText(const RunText& text, const RunText& caption) {
+    ui::showMessage(this, text.shown(), caption.shown(), ui::MessageIcon::Error);
+}
+
 void Upgrade2Dlg::runComplete() {
     timer_.stop();
-    actionButton()->setText(QStringLiteral("End"));
+    actionButton()->setText(QCoreApplication::translate("Upgrade2Dlg", "End"));
     actionButton()->setEnabled(true);
 }
 

@@ -45,6 +45,8 @@ private:
 
     void showLine(const std::string& text) override;
     void showError(const std::string& text, const std::string& caption) override;
+    void showText(const RunText& text) override;
+    void showErrorText(const RunText& text, const RunText& caption) override;
     void runComplete() override;
     void beep() override;
 

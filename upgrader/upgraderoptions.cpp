@@ -12,14 +12,15 @@ const cli::CommandSyntax& upgraderCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "upgrader",
         usage.constData(),
-        "Opens the installer window, which moves the nine gauges of the package from\n"
-        "Upgrade v1 to version 2 when START is pressed. The simulator folder is every\n"
-        "argument joined by single blanks, so a folder with blanks may be given\n"
-        "unquoted; an argument that begins with \"--\" is an option. On a folder that\n"
-        "holds none of the gauges the window says so and offers End only.",
+        QT_TRANSLATE_NOOP(
+            "cli", "Opens the installer window, which moves the nine gauges of the package from\n"
+                   "Upgrade v1 to version 2 when START is pressed. The simulator folder is every\n"
+                   "argument joined by single blanks, so a folder with blanks may be given\n"
+                   "unquoted; an argument that begins with \"--\" is an option. On a folder that\n"
+                   "holds none of the gauges the window says so and offers End only."),
         {kCheckOption, kCheckJsonOption, kScreenshotsOption},
         "SIMULATOR_FOLDER",
-        "0 done, 1 failed, 2 bad arguments",
+        QT_TRANSLATE_NOOP("cli", "0 done, 1 failed, 2 bad arguments"),
     };
     return syntax;
 }

@@ -9,13 +9,15 @@
 
 inline const cli::Option kCheckOption{
     "check", nullptr,
-    "tell for each gauge what a run would do, changing nothing:\n"
-    "no file is written, no log, no window (exit 0 when a run would\n"
-    "succeed or has nothing to do, 1 when it would report an error\n"
-    "or the folder holds none of the gauges)"};
-inline const cli::Option kCheckJsonOption{"json", nullptr, "with --check: the same as JSON"};
+    QT_TRANSLATE_NOOP("cli", "tell for each gauge what a run would do, changing nothing:\n"
+                             "no file is written, no log, no window (exit 0 when a run would\n"
+                             "succeed or has nothing to do, 1 when it would report an error\n"
+                             "or the folder holds none of the gauges)")};
+inline const cli::Option kCheckJsonOption{
+    "json", nullptr, QT_TRANSLATE_NOOP("cli", "with --check: the same as JSON")};
 inline const cli::Option kScreenshotsOption{
-    "screenshots", "DIR", "render the window before START and after a run to PNG files"};
+    "screenshots", "DIR",
+    QT_TRANSLATE_NOOP("cli", "render the window before START and after a run to PNG files")};
 
 const cli::CommandSyntax& upgraderCommandSyntax();
 

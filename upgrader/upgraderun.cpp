@@ -16,15 +16,23 @@ constexpr std::size_t kErrorCapacity = 500;
 
 } // namespace
 
-std::vector<std::string> introductionLines() {
+std::vector<RunText> introductionTexts() {
+    static const std::string rule(103, '-');
     return {
-        "This application will upgrade your Volaro aircrafts from Upgrade Version 1 to Version 2.",
-        "This is for Upgrade V1 users ONLY, you MUST have the Upgrade Version 1 installed.",
-        "Don't be surprised if you see DOS windows appear and disappear.",
-        " ",
-        std::string(103, '-'),
-        "Press 'START' to begin...",
+        {QT_TRANSLATE_NOOP("UpgradeRun", "This application will upgrade your Volaro aircrafts "
+                                         "from Upgrade Version 1 to Version 2.")},
+        {QT_TRANSLATE_NOOP("UpgradeRun", "This is for Upgrade V1 users ONLY, you MUST have the "
+                                         "Upgrade Version 1 installed.")},
+        {QT_TRANSLATE_NOOP("UpgradeRun",
+                           "Don't be surprised if you see DOS windows appear and disappear.")},
+        {" "},
+        {"%1", {rule}},
+        {QT_TRANSLATE_NOOP("UpgradeRun", "Press 'START' to begin...")},
     };
+}
+
+std::vector<std::string> introductionLines() {
+    return englishLines(introductionTexts());
 }
 
 bool AircraftFileUpdate::ok() const {
@@ -56,25 +64,29 @@ UpgradeRun::UpgradeRun(std::string root, std::span<const UpgradeEntry> catalogue
     , entryCount_(static_cast<int>(catalogue.size())) {}
 
 void UpgradeRun::AddLine(std::string_view text) {
-    view_.showLine(std::string(text));
-    log_.WriteLog(text);
+    AddText({"%1", {std::string(text)}});
+}
+
+void UpgradeRun::AddText(const RunText& text) {
+    view_.showText(text);
+    log_.WriteLog(text.english());
 }
 
 void UpgradeRun::tellIfLogUnwritten() {
     if (log_.isOpen() || folderProblem_ != FolderProblem::None)
         return;
-    view_.showLine("The install log " + platform::displayPathText(log_.path()) +
-                   " could not be written: " + log_.openProblem() + ".");
+    view_.showText({QT_TRANSLATE_NOOP("UpgradeRun", "The install log %1 could not be written: %2."),
+                    {platform::displayPathText(log_.path()), log_.openProblem()}});
 }
 
-void UpgradeRun::ReportError(std::string_view text, std::string_view caption) {
-    std::string line = "ERROR: " + std::string(text);
+void UpgradeRun::ReportError(const RunText& text, const RunText& caption) {
+    std::string line = "ERROR: " + text.english();
     line.resize(std::min(line.size(), kErrorCapacity - 1));
     log_.WriteLog(line);
     // The box's own event loop goes on delivering ticks; they must not move
     // the run on behind it.
     ++openErrorBoxes_;
-    view_.showError(std::string(text), std::string(caption));
+    view_.showErrorText(text, caption);
     --openErrorBoxes_;
 }
 
@@ -108,7 +120,7 @@ void UpgradeRun::OnTimer() {
         verifyNewGauge();
         break;
     case 7:
-        AddLine("No panel update needed.");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "No panel update needed.")});
         break;
     case 8:
         updateAircraft();
@@ -127,7 +139,8 @@ void UpgradeRun::locateGauge() {
     gaugesFound_ += gaugeExists_;
     alreadyInstalled_ = false;
     if (!gaugeExists_) {
-        AddLine(entry().gaugeName + " gauge not installed, skipping");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "%1 gauge not installed, skipping"),
+                 {entry().gaugeName}});
         AddLine(kEquals);
         step_ = 9;
     }
@@ -141,24 +154,25 @@ void UpgradeRun::checkAlreadyUpgraded() {
 }
 
 void UpgradeRun::lookForBackup() {
-    AddLine("- Starting Update of the " + entry().displayName + " gauge -");
-    AddLine("Checking the existence of the gauge backup...");
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "- Starting Update of the %1 gauge -"),
+             {entry().displayName}});
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Checking the existence of the gauge backup...")});
     backupPresent_ = FileExists(files_.backup);
     baseIsBackup_ = backupPresent_;
     if (backupPresent_)
-        AddLine("Upgrade v1 gauge file " + platform::displayPathText(files_.backup) +
-                " already backup");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Upgrade v1 gauge file %1 already backup"),
+                 {platform::displayPathText(files_.backup)}});
     else
-        AddLine("Upgrade v1 backup gauge file not found");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Upgrade v1 backup gauge file not found")});
 }
 
 void UpgradeRun::checkBase() {
     const std::string& base = baseIsBackup_ ? files_.backup : files_.gauge;
-    AddLine("Checking the signature of the base gauge...");
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Checking the signature of the base gauge...")});
     AddLine(platform::displayPathText(base));
     switch (CheckSignature(base, entry().signatureV1)) {
     case SignatureMatch:
-        AddLine("Valid (Upgrade v1)");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Valid (Upgrade v1)")});
         baseKind_ = BaseKind::UpgradeV1;
         return;
     case SignatureNotFound:
@@ -168,18 +182,22 @@ void UpgradeRun::checkBase() {
     }
     switch (CheckSignature(base, entry().signatureMcdu)) {
     case SignatureMatch:
-        AddLine("Valid (MCDU Upgrade)");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Valid (MCDU Upgrade)")});
         baseKind_ = BaseKind::McduUpgrade;
         return;
     case SignatureNotFound:
         step_ = StepFailed;
-        ReportError("The " + entry().gaugeName + " gauge was not found...", "Failure");
+        ReportError(
+            {QT_TRANSLATE_NOOP("UpgradeRun", "The %1 gauge was not found..."), {entry().gaugeName}},
+            {QT_TRANSLATE_NOOP("UpgradeRun", "Failure")});
         break;
     case SignatureMismatch:
         step_ = StepFailed;
-        ReportError("The " + entry().gaugeName +
-                        " gauge is not the right one.\nPlease install Upgrade v1 first.",
-                    "Failure");
+        ReportError({QT_TRANSLATE_NOOP(
+                         "UpgradeRun",
+                         "The %1 gauge is not the right one.\nPlease install Upgrade v1 first."),
+                     {entry().gaugeName}},
+                    {QT_TRANSLATE_NOOP("UpgradeRun", "Failure")});
         break;
     }
     FatalError();
@@ -188,20 +206,21 @@ void UpgradeRun::checkBase() {
 void UpgradeRun::makeBackup() {
     if (backupPresent_)
         return;
-    AddLine("Creating backup gauge...");
-    AddLine("Copying " + platform::displayPathText(files_.gauge) + " to " +
-            platform::displayPathText(files_.backup));
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Creating backup gauge...")});
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Copying %1 to %2"),
+             {platform::displayPathText(files_.gauge), platform::displayPathText(files_.backup)}});
     if (platform::copyFileNoOverwrite(files_.gauge, files_.backup)) {
         backupPresent_ = true;
         return;
     }
     step_ = StepFailed;
-    ReportError("Error in copying the backup gauge file", "Failure");
+    ReportError({QT_TRANSLATE_NOOP("UpgradeRun", "Error in copying the backup gauge file")},
+                {QT_TRANSLATE_NOOP("UpgradeRun", "Failure")});
     FatalError();
 }
 
 void UpgradeRun::createNewGauge() {
-    AddLine("Creating the new gauge...");
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Creating the new gauge...")});
     PatchLaunch launch;
     launch.program = files_.patchProgram;
     launch.backupPath = files_.backup;
@@ -213,11 +232,12 @@ void UpgradeRun::createNewGauge() {
     // its half-made gauge behind: remember the gauge to tell.
     const std::optional<std::string> before = FileSignature(files_.gauge);
     if (launcher_(launch) != -1) {
-        AddLine("Done.");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Done.")});
         return;
     }
     step_ = StepFailed;
-    ReportError("Error in launching the patching program...", "Failure");
+    ReportError({QT_TRANSLATE_NOOP("UpgradeRun", "Error in launching the patching program...")},
+                {QT_TRANSLATE_NOOP("UpgradeRun", "Failure")});
     const std::optional<std::string> after = FileSignature(files_.gauge);
     if (after != before)
         putBackupBack(after.has_value());
@@ -225,19 +245,24 @@ void UpgradeRun::createNewGauge() {
 }
 
 void UpgradeRun::verifyNewGauge() {
-    AddLine("Checking the signature of the generated gauge...");
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Checking the signature of the generated gauge...")});
     AddLine(platform::displayPathText(files_.gauge));
     const SignatureResult result = CheckSignature(files_.gauge, entry().signatureV2);
     if (result == SignatureMatch) {
-        AddLine("Successful.");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Successful.")});
         return;
     }
     step_ = StepFailed;
     if (result == SignatureMismatch)
-        ReportError("The new gauge generation was not successful.\nCheck failed...", "Failure");
+        ReportError(
+            {QT_TRANSLATE_NOOP("UpgradeRun",
+                               "The new gauge generation was not successful.\nCheck failed...")},
+            {QT_TRANSLATE_NOOP("UpgradeRun", "Failure")});
     else
-        ReportError("The new gauge file could not be found.\nGeneration failed...",
-                    "File not found");
+        ReportError(
+            {QT_TRANSLATE_NOOP("UpgradeRun",
+                               "The new gauge file could not be found.\nGeneration failed...")},
+            {QT_TRANSLATE_NOOP("UpgradeRun", "File not found")});
     putBackupBack(result == SignatureMismatch);
     FatalError();
 }
@@ -248,21 +273,24 @@ void UpgradeRun::putBackupBack(bool faultyGaugePresent) {
     // then still be the only copy of the original.
     if (faultyGaugePresent && FileExists(files_.backup)) {
         if (platform::deleteFile(files_.gauge))
-            AddLine("Faulty generated gauge deleted.");
+            AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Faulty generated gauge deleted.")});
         else
-            ReportError("The faulty generated gauge could not be deleted", "Error");
+            ReportError({QT_TRANSLATE_NOOP("UpgradeRun",
+                                           "The faulty generated gauge could not be deleted")},
+                        {QT_TRANSLATE_NOOP("UpgradeRun", "Error")});
     }
-    AddLine("Restoring the backup gauge...");
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Restoring the backup gauge...")});
     if (platform::renameNoReplace(files_.backup, files_.gauge))
-        AddLine("Gauge restore completed.");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Gauge restore completed.")});
     else
-        ReportError("The backup gauge could not be restored", "Error");
+        ReportError({QT_TRANSLATE_NOOP("UpgradeRun", "The backup gauge could not be restored")},
+                    {QT_TRANSLATE_NOOP("UpgradeRun", "Error")});
 }
 
 void UpgradeRun::updateAircraft() {
     if (entry().panelOnly != 0)
         return;
-    AddLine("Updating aircraft.cfg...");
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Updating aircraft.cfg...")});
     const std::string& backup = files_.aircraftBackup;
     const std::string& aircraftFile = files_.aircraftFile;
     AddLine(platform::displayPathText(aircraftFile));
@@ -270,10 +298,14 @@ void UpgradeRun::updateAircraft() {
     // later failures here only report.
     bool entryFailed = false;
     if (!FileExists(backup)) {
-        AddLine("Creating a backup copy of the aircraft.cfg file named aircraft.upg1...");
+        AddText({QT_TRANSLATE_NOOP(
+            "UpgradeRun",
+            "Creating a backup copy of the aircraft.cfg file named aircraft.upg1...")});
         if (!platform::copyFileNoOverwrite(aircraftFile, backup)) {
             step_ = StepFailed;
-            ReportError("Error in copying the backup aircraft file", "Failure");
+            ReportError(
+                {QT_TRANSLATE_NOOP("UpgradeRun", "Error in copying the backup aircraft file")},
+                {QT_TRANSLATE_NOOP("UpgradeRun", "Failure")});
             FatalError();
             entryFailed = true;
         }
@@ -283,10 +315,12 @@ void UpgradeRun::updateAircraft() {
     if (!FileExists(aircraftFile)) {
         if (!entryFailed) {
             step_ = StepFailed;
-            ReportError("The aircraft file could not be updated: " +
-                            platform::displayPathText(aircraftFile) +
-                            " (it is missing or cannot be read)",
-                        "ERROR");
+            ReportError(
+                {QT_TRANSLATE_NOOP("UpgradeRun",
+                                   "The aircraft file could not be updated: %1 (it is missing or "
+                                   "cannot be read)"),
+                 {platform::displayPathText(aircraftFile)}},
+                {QT_TRANSLATE_NOOP("UpgradeRun", "ERROR")});
             FatalError();
         }
         return;
@@ -304,7 +338,7 @@ AircraftFileUpdate UpgradeRun::UpdateAircraftFile(const std::string& aircraftFil
         update.writes.push_back(
             profile::writeString(setting.section, setting.key, setting.value, aircraftFile));
     if (update.ok()) {
-        AddLine("Aircraft updated (ADF2 added).");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Aircraft updated (ADF2 added).")});
         return update;
     }
     const profile::WriteResult& failed =
@@ -313,17 +347,18 @@ AircraftFileUpdate UpgradeRun::UpdateAircraftFile(const std::string& aircraftFil
     // The log holds path text, like every path the run shows.
     const std::string reason = platform::pathText(
         QString::fromUtf8(failed.reason.data(), static_cast<qsizetype>(failed.reason.size())));
-    ReportError("The aircraft file could not be updated: " +
-                    platform::displayPathText(aircraftFile) + " (" + reason + ")",
-                "ERROR");
+    ReportError({QT_TRANSLATE_NOOP("UpgradeRun", "The aircraft file could not be updated: %1 (%2)"),
+                 {platform::displayPathText(aircraftFile), reason}},
+                {QT_TRANSLATE_NOOP("UpgradeRun", "ERROR")});
     return update;
 }
 
 void UpgradeRun::closeEntry() {
     if (alreadyInstalled_)
-        AddLine("Upgrade v2 already installed.");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Upgrade v2 already installed.")});
     if (gaugeExists_) {
-        AddLine(entry().displayName + " successfully upgraded in v2.");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "%1 successfully upgraded in v2."),
+                 {entry().displayName}});
         AddLine(kEquals);
     }
     if (NextAircraft())
@@ -332,7 +367,7 @@ void UpgradeRun::closeEntry() {
 
 void UpgradeRun::FatalError() {
     success_ = false;
-    AddLine("Fatal error for " + entry().gaugeName);
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Fatal error for %1"), {entry().gaugeName}});
     AddLine(kHyphens);
     if (NextAircraft())
         completionReport();
@@ -353,13 +388,15 @@ void UpgradeRun::completionReport() {
     AddLine(" ");
     if (success_ && gaugesFound_ == 0) {
         // The gauges went away after the window opened: nothing was upgraded.
-        for (const std::string& line : folderProblemLines(FolderProblem::NoGaugeFound, root_))
-            AddLine(line);
+        for (const RunText& line : folderProblemTexts(FolderProblem::NoGaugeFound, root_))
+            AddText(line);
     } else if (success_) {
-        AddLine("Installation of Upgrade v2 successfully completed !!");
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun",
+                                   "Installation of Upgrade v2 successfully completed !!")});
     } else {
-        AddLine("Errors occured, please see the log file: " + installLogName());
+        AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Errors occured, please see the log file: %1"),
+                 {installLogName()}});
         tellIfLogUnwritten();
     }
-    AddLine("Press 'End' to exit.");
+    AddText({QT_TRANSLATE_NOOP("UpgradeRun", "Press 'End' to exit.")});
 }

@@ -9,6 +9,7 @@
 #include "upgrader/gaugefiles.h"
 #include "upgrader/installlog.h"
 #include "upgrader/patchlaunch.h"
+#include "upgrader/runtext.h"
 #include "upgrader/simulatorfolder.h"
 
 #include <span>
@@ -25,6 +26,11 @@ public:
     virtual void showLine(const std::string& text) = 0;
     // A modal error box; returns when the user has closed it.
     virtual void showError(const std::string& text, const std::string& caption) = 0;
+    // The same in the language of the run; by default as the log has them.
+    virtual void showText(const RunText& text) { showLine(text.english()); }
+    virtual void showErrorText(const RunText& text, const RunText& caption) {
+        showError(text.english(), caption.english());
+    }
     // Every entry visited: stop the ticks, the action button becomes "End".
     virtual void runComplete() = 0;
     virtual void beep() = 0;
@@ -44,7 +50,8 @@ struct AircraftFileUpdate {
 };
 
 // The introduction the window shows before START.
-std::vector<std::string> introductionLines();
+std::vector<RunText> introductionTexts();
+std::vector<std::string> introductionLines(); // in English
 
 // Paths are built in 260-character buffers (259 characters and the end
 // mark); a root longer than this would not fit every path of `catalogue`.
@@ -59,8 +66,10 @@ public:
     // One tick: one step of the current entry.
     void OnTimer();
 
+    // A line of names or paths only, the same in every language.
     void AddLine(std::string_view text);
-    void ReportError(std::string_view text, std::string_view caption);
+    void AddText(const RunText& text);
+    void ReportError(const RunText& text, const RunText& caption);
     void FatalError();
     // True when the last entry has been visited.
     bool NextAircraft();

@@ -1,14 +1,35 @@
 #include "common/cli/commandoption.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace cli {
 
-Option Option::withHelp(QString help) const {
+namespace {
+QString withArguments(QString text, const QStringList& arguments) {
+    for (const QString& argument : arguments)
+        text = text.arg(argument);
+    return text;
+}
+} // namespace
+
+Option Option::withHelp(QString help, QStringList arguments) const {
     Option option = *this;
     option.help_ = std::move(help);
+    option.helpArguments_ = std::move(arguments);
     return option;
+}
+
+QString Option::help() const {
+    return withArguments(help_, helpArguments_);
+}
+
+QString Option::translatedHelp() const {
+    QStringList arguments;
+    for (const QString& argument : helpArguments_)
+        arguments << QCoreApplication::translate("cli", argument.toUtf8().constData());
+    return withArguments(QCoreApplication::translate("cli", help_.toUtf8().constData()), arguments);
 }
 
 QString Option::synopsis() const {
@@ -23,7 +44,7 @@ QString Option::bracketed() const {
 }
 
 QCommandLineOption Option::qtOption() const {
-    QCommandLineOption option(name_, help_);
+    QCommandLineOption option(name_, help());
     if (takesValue())
         option.setValueName(valueName_);
     return option;

@@ -4,6 +4,7 @@
 // name does not compile and an option a command lacks is never read unseen.
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -23,11 +24,16 @@ public:
         , help_(std::move(help)) {}
 
     // The same option with one command's own help; it reads as this one.
-    Option withHelp(QString help) const;
+    // The help may hold %1, %2 ... for `arguments` (names, or texts marked
+    // QT_TRANSLATE_NOOP("cli", ...)), so that its translation can place them.
+    Option withHelp(QString help, QStringList arguments = {}) const;
 
     const QString& name() const { return name_; }
     bool takesValue() const { return !valueName_.isEmpty(); }
-    const QString& help() const { return help_; }
+    // As written, in English.
+    QString help() const;
+    // In the language of the run (QT_TRANSLATE_NOOP("cli", ...) in the tables).
+    QString translatedHelp() const;
     // "--aircraft TYPE", as the help and the usages show it.
     QString synopsis() const;
     // "[--aircraft TYPE]": how a usage shows an option that may be left out.
@@ -37,7 +43,8 @@ public:
 private:
     QString name_;
     QString valueName_; // empty for a switch
-    QString help_;
+    QString help_;      // with %1 ... for helpArguments_
+    QStringList helpArguments_;
 };
 
 // "[--business N] [--economy N]": options a usage line may leave out.

@@ -1,6 +1,7 @@
 #include "common/cli/commandsyntax.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <QtGlobal>
 #include <algorithm>
@@ -9,7 +10,13 @@
 namespace cli {
 namespace {
 
-const Option kHelp{"help", nullptr, "show this text"};
+const Option kHelp{"help", nullptr, QT_TRANSLATE_NOOP("cli", "show this text")};
+
+// Texts of the command line are translated in one context, so that an
+// option shared by several commands reads the same in each.
+QString cliText(const char* english) {
+    return QCoreApplication::translate("cli", english);
+}
 
 void configure(QCommandLineParser& parser, const CommandSyntax& syntax,
                bool stopAtFirstPositional) {
@@ -110,20 +117,22 @@ ParsedLine parse(const CommandSyntax& syntax, const QStringList& arguments,
         const QStringList unknown = line.parser_->unknownOptionNames();
         line.error_ = unknown.isEmpty()
                           ? lowerMessage(line.parser_->errorText())
-                          : QStringLiteral("unknown argument '%1'").arg(spelledAsGiven(unknown[0]));
+                          : QCoreApplication::translate("cli", "unknown argument '%1'")
+                                .arg(spelledAsGiven(unknown[0]));
         return line;
     }
     if (!syntax.positional && !line.parser_->positionalArguments().isEmpty())
-        line.error_ = QStringLiteral("unknown argument '%1'")
+        line.error_ = QCoreApplication::translate("cli", "unknown argument '%1'")
                           .arg(line.parser_->positionalArguments().constFirst());
     return line;
 }
 
 namespace {
 void writeUsage(const CommandSyntax& syntax, QTextStream& out) {
+    const QString lead = QCoreApplication::translate("cli", "Usage: ");
     const QStringList usages = QString::fromLatin1(syntax.usage).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < usages.size(); ++i)
-        out << (i == 0 ? "Usage: " : "       ") << usages[i] << "\n";
+        out << (i == 0 ? lead : QString(lead.size(), QLatin1Char(' '))) << usages[i] << "\n";
 }
 } // namespace
 
@@ -173,28 +182,30 @@ QString helpText(const CommandSyntax& syntax) {
     QTextStream out(&text);
     writeUsage(syntax, out);
     if (syntax.description && *syntax.description)
-        out << "\n" << syntax.description << "\n";
+        out << "\n" << cliText(syntax.description) << "\n";
 
     std::vector<Option> options = syntax.options;
     options.push_back(kHelp);
     qsizetype width = 0;
     for (const Option& option : options)
         width = std::max(width, option.synopsis().size());
-    out << "\nOptions:\n";
+    out << "\n" << QCoreApplication::translate("cli", "Options:") << "\n";
     for (const Option& option : options) {
         // One paragraph: the column, not the line ends of the text, decides
         // where its lines break.
-        const QString help = option.help().split(QLatin1Char('\n')).join(QLatin1Char(' '));
+        const QString help =
+            option.translatedHelp().split(QLatin1Char('\n')).join(QLatin1Char(' '));
         writeWrapped(out,
                      QStringLiteral("  ") + option.synopsis().leftJustified(width) +
                          QStringLiteral("  "),
                      help, width + 4);
     }
     if (syntax.epilogue)
-        out << "\n" << syntax.epilogue;
+        out << "\n" << QString::fromUtf8(syntax.epilogue);
     out << "\n";
     for (const QString& line :
-         (QStringLiteral("Exit status: ") + QLatin1String(syntax.exitStatus) + u'.').split(u'\n'))
+         (QCoreApplication::translate("cli", "Exit status: ") + cliText(syntax.exitStatus) + u'.')
+             .split(u'\n'))
         writeWrapped(out, QString(), line, 4);
     out.flush();
     return text;
@@ -203,7 +214,8 @@ QString helpText(const CommandSyntax& syntax) {
 int badArguments(const CommandSyntax& syntax, const QString& problem, QTextStream& err) {
     err << syntax.program << ": " << problem << "\n";
     writeUsage(syntax, err);
-    err << "See '" << syntax.program << " --help'.\n";
+    err << QCoreApplication::translate("cli", "See '%1 --help'.").arg(QLatin1String(syntax.program))
+        << "\n";
     return kExitBadArguments;
 }
 

@@ -107,7 +107,7 @@ std::optional<std::string> readExePath(const ExePathSource& source, int capacity
 }
 
 const char* exePathStoreName() {
-    return "the Wine registry";
+    return QT_TRANSLATE_NOOP("cli", "the Wine registry");
 }
 
 std::string currentDirectory() {

@@ -30,7 +30,7 @@ std::optional<std::string> readExePath(const ExePathSource& source, int capacity
 }
 
 const char* exePathStoreName() {
-    return "the registry";
+    return QT_TRANSLATE_NOOP("cli", "the registry");
 }
 
 std::string currentDirectory() {

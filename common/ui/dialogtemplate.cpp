@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,13 +30,8 @@
 namespace ui {
 namespace {
 
-QString templateText(const char* text) {
-    return text ? platform::fromWindows1252(std::string(text)) : QString();
-}
-
 // Static text shows "&&" as '&' and drops a lone mnemonic '&'.
-QString staticText(const char* text) {
-    const QString raw = templateText(text);
+QString staticText(const QString& raw) {
     QString shown;
     for (qsizetype i = 0; i < raw.size(); ++i) {
         if (raw[i] == QLatin1Char('&')) {
@@ -113,6 +109,18 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, QWidget* pa
 }
 
 TemplateDialog::~TemplateDialog() = default;
+
+QString TemplateDialog::templateText(const char* text) const {
+    if (!text)
+        return QString();
+    // Our translations are UTF-8; the template's own text Windows-1252.
+    if (template_.context && *text) {
+        const QString translated = QCoreApplication::translate(template_.context, text);
+        if (translated != QString::fromUtf8(text))
+            return translated;
+    }
+    return platform::fromWindows1252(std::string(text));
+}
 
 // The bottom row of push buttons stays in view while the rest scrolls, with
 // the controls level with them (a field a button there acts on) and their
@@ -242,7 +250,7 @@ void TemplateDialog::build() {
             widget = new QCheckBox(text, content_);
             break;
         case Kind::GroupBox: {
-            auto* box = new QGroupBox(staticText(row.text), content_);
+            auto* box = new QGroupBox(staticText(templateText(row.text)), content_);
             // Caption on the frame line, as the template's coordinates assume.
             box->setStyleSheet(QStringLiteral(
                 "QGroupBox { border: 1px solid palette(mid); border-radius: 3px;"
@@ -253,8 +261,8 @@ void TemplateDialog::build() {
         }
         case Kind::Text:
         case Kind::Bitmap: {
-            auto* label =
-                new QLabel(row.kind == Kind::Text ? staticText(row.text) : QString(), content_);
+            auto* label = new QLabel(
+                row.kind == Kind::Text ? staticText(templateText(row.text)) : QString(), content_);
             label->setAlignment(row.kind == Kind::Bitmap ? Qt::AlignLeft | Qt::AlignTop
                                                          : textAlignment(row.style));
             if (row.style & Border)
@@ -295,7 +303,7 @@ void TemplateDialog::build() {
         widget->setGeometry(unitsToPixels(row.x, row.y, row.w, row.h));
         // Image buttons lose their text; keep it for screen readers.
         if (row.text && *row.text)
-            widget->setAccessibleName(staticText(row.text));
+            widget->setAccessibleName(staticText(templateText(row.text)));
         if (row.style & Disabled)
             widget->setEnabled(false);
         if (row.style & Hidden)

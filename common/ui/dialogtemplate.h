@@ -74,10 +74,15 @@ struct Control {
     unsigned style = NoStyle;
 };
 
+// With a `context`, the caption and the controls' texts are shown in the
+// language of the run: the table keeps the English text, marked
+// QT_TRANSLATE_NOOP(context, ...), and the dialog translates it as it puts it
+// on the control.
 struct DialogTemplate {
     const char* caption;
     int width, height; // dialog units
     std::span<const Control> controls;
+    const char* context = nullptr;
 };
 
 class TemplateDialog : public QDialog {
@@ -99,6 +104,10 @@ public:
     void setChecked(int id, bool checked);
     // Sends command `id` as a click would (tests, keyboard shortcuts).
     void sendCommand(int id) { onCommand(id); }
+
+    // A text of the template as the run shows it (translated, see
+    // DialogTemplate), e.g. to put it back on a control.
+    QString templateText(const char* text) const;
 
     // Pixel rectangle of template units on this dialog's screen.
     QRect unitsToPixels(int x, int y, int w, int h) const;

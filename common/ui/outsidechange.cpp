@@ -9,14 +9,17 @@ bool overwriteOutsideChanges(QWidget* owner, const QStringList& changedFiles) {
         return true;
     const QString text =
         (changedFiles.size() == 1
-             ? QStringLiteral("Another program has changed this file since the window opened:\n")
-             : QStringLiteral(
-                   "Another program has changed these files since the window opened:\n")) +
+             ? QCoreApplication::translate(
+                   "ui", "Another program has changed this file since the window opened:\n")
+             : QCoreApplication::translate(
+                   "ui", "Another program has changed these files since the window opened:\n")) +
         changedFiles.join(u'\n') +
-        QStringLiteral("\n\nOverwrite: save your settings over that change.\n"
-                       "Cancel: keep the file as it is now and go back to the window.");
-    return askToProceed(owner, text, QStringLiteral("File changed"), QStringLiteral("Overwrite"),
-                        QStringLiteral("Cancel"));
+        QCoreApplication::translate(
+            "ui", "\n\nOverwrite: save your settings over that change.\n"
+                  "Cancel: keep the file as it is now and go back to the window.");
+    return askToProceed(owner, text, QCoreApplication::translate("ui", "File changed"),
+                        QCoreApplication::translate("ui", "Overwrite"),
+                        QCoreApplication::translate("ui", "Cancel"));
 }
 
 bool overwriteOutsideChange(QWidget* owner, std::string_view path, profile::FileContent& read) {

@@ -2,11 +2,13 @@
 
 #include "common/text/caseinsensitive.h"
 
+#include <QtGlobal>
+
 // clang-format off
 const std::array<AircraftType, kAircraftCount> kAircraftTypes = {{
     {kA330_200, "A330-200", "A332", "CA332LoadManager",
      {{{"GE", "Korvanta TEV A332GE"}, {"RR", "Korvanta TEV A332RR"}}},
-     2, "Twin-engine, long range", 92,
+     2, QT_TRANSLATE_NOOP("art", "Twin-engine, long range"), 92,
      // seats: business economy; empty weight (lb); holds (kg): forward aft
      30, 263, 264875, 18860, 15240,
      // reference empty (lb), climb and descent weight offsets (kg), FuelFactor, CruiseFactor
@@ -18,7 +20,7 @@ const std::array<AircraftType, kAircraftCount> kAircraftTypes = {{
      0, 0},
     {kA330_300, "A330-300", "A333", "CA333LoadManager",
      {{{"GE", "Korvanta TEV A333GE"}, {"RR", "Korvanta TEV A333RR"}}},
-     2, "Twin-engine, stretched cabin", 104,
+     2, QT_TRANSLATE_NOOP("art", "Twin-engine, stretched cabin"), 104,
      30, 305, 267000, 22860, 18500,
      267000.0f, 52595, 35044, 0.494f, 3.7f, FuelTables::A330,
      33571, 2965, 0, 4918,
@@ -32,14 +34,14 @@ const std::array<AircraftType, kAircraftCount> kAircraftTypes = {{
      173000, 185000},
     {kA340_300, "A340-300", "A343", "A343LoadManager",
      {{{"CFM", "Korvanta TEV A343CFM"}, {nullptr, nullptr}}},
-     4, "Four-engine, long range", 104,
+     4, QT_TRANSLATE_NOOP("art", "Four-engine, long range"), 104,
      30, 305, 286150, 22860, 18500,
      286150.0f, 49524, 5610, 1.066583f, 0.99763f, FuelTables::A340_300,
      34411, 2935, 34125, 5012,
      0, 0},
     {kA340_600, "A340-600", "A346", "CA346LoadManager",
      {{{"RR", "Korvanta TEV A346RR"}, {nullptr, nullptr}}},
-     4, "Four-engine, ultra long range", 118,
+     4, QT_TRANSLATE_NOOP("art", "Four-engine, ultra long range"), 118,
      36, 383, 390220, 22860, 18500,
      390220.0f, 70200, 242157, 0.73f, 1.80667f, FuelTables::A340_600,
      27959, 19707, 44216, 6726,

@@ -15,9 +15,12 @@ constexpr ui::Control kSelectorControls[] = {
     {1009, Kind::RadioPushButton, "A330-300", 4, 52, 206, 41},
     {1010, Kind::RadioPushButton, "A340-300", 4, 97, 206, 41},
     {1011, Kind::RadioPushButton, "A340-600", 4, 142, 206, 41},
-    {2, Kind::PushButton, "Select an aircraft...", 52, 198, 110, 18},
+    {2, Kind::PushButton, QT_TRANSLATE_NOOP("AircraftSelector", "Select an aircraft..."), 52, 198,
+     110, 18},
 };
-constexpr ui::DialogTemplate kSelectorTemplate{"Aircraft Selector", 214, 230, kSelectorControls};
+constexpr ui::DialogTemplate kSelectorTemplate{
+    QT_TRANSLATE_NOOP("AircraftSelector", "Aircraft Selector"), 214, 230, kSelectorControls,
+    "AircraftSelector"};
 
 // Drawn on first use and kept for the rest of the run.
 const QImage& aircraftImage(int index) {

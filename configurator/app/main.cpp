@@ -1,4 +1,5 @@
 // configurator: the main menu, or one of the commands that need no display.
+#include "common/language/language.h"
 #include "common/platform/console.h"
 #include "common/platform/display.h"
 #include "common/platform/programarguments.h"
@@ -13,12 +14,7 @@
 #include "configurator/cli/payloadcommand.h"
 #include "configurator/cli/prefscommand.h"
 #include "configurator/cli/programline.h"
-#include "configurator/fuel/dialogs/fuelscreenshots.h"
-#include "configurator/keys/dialogs/keysscreenshots.h"
-#include "configurator/load/dialogs/loadscreenshots.h"
-#include "configurator/prefs/dialogs/prefsscreenshots.h"
 #include "configurator/session/installpaths.h"
-#include "configurator/simbrief/dialogs/simbriefscreenshots.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,29 +27,36 @@ namespace {
 
 // Add a row per command; `configurator --help` lists them in this order.
 const CommandEntry kCommands[] = {
-    {"paths", "print the resolved simulator folder and preferences path", &runPathsCommand,
-     &pathsCommandSyntax},
-    {"prefs", "print the preferences", &runPrefsCommand, &prefsCommandSyntax},
-    {"keys", "print every command with its shortcut", &runKeysCommand, &keysCommandSyntax},
-    {"payload", "show or save the payload of one aircraft", &runPayloadCommand,
-     &payloadCommandSyntax},
-    {"fuel", "compute a fuel plan", &runFuelCommand, &fuelCommandSyntax},
-    {"backups", "list the kept versions of the files the tools replaced", &runBackupsCommand,
-     &backupsCommandSyntax},
-    {"restore", "put a kept version of a file, or a whole save, back", &runRestoreCommand,
-     &restoreCommandSyntax},
-    {"loadsheet", "write the load sheet of a flight as a PDF", &runLoadSheetCommand,
-     &loadSheetCommandSyntax, true},
+    {"paths", QT_TRANSLATE_NOOP("cli", "print the resolved simulator folder and preferences path"),
+     &runPathsCommand, &pathsCommandSyntax},
+    {"prefs", QT_TRANSLATE_NOOP("cli", "print the preferences"), &runPrefsCommand,
+     &prefsCommandSyntax},
+    {"keys", QT_TRANSLATE_NOOP("cli", "print every command with its shortcut"), &runKeysCommand,
+     &keysCommandSyntax},
+    {"payload", QT_TRANSLATE_NOOP("cli", "show or save the payload of one aircraft"),
+     &runPayloadCommand, &payloadCommandSyntax},
+    {"fuel", QT_TRANSLATE_NOOP("cli", "compute a fuel plan"), &runFuelCommand, &fuelCommandSyntax},
+    {"backups", QT_TRANSLATE_NOOP("cli", "list the kept versions of the files the tools replaced"),
+     &runBackupsCommand, &backupsCommandSyntax},
+    {"restore", QT_TRANSLATE_NOOP("cli", "put a kept version of a file, or a whole save, back"),
+     &runRestoreCommand, &restoreCommandSyntax},
+    {"loadsheet", QT_TRANSLATE_NOOP("cli", "write the load sheet of a flight as a PDF"),
+     &runLoadSheetCommand, &loadSheetCommandSyntax, true},
 };
 
-int runMainMenu(int& argc, char* argv[], const ProgramRequest& request, QTextStream& err) {
+int runMainMenu(int& argc, char* argv[], const ProgramRequest& request,
+                const language::Choice& language, QTextStream& err) {
     if (!platform::hasDisplay()) {
-        err << "configurator: no display to show the main menu on.\n"
-            << "Use 'configurator --screenshots DIR' to render every window to PNG files,\n"
-            << "or a command that needs no display (see --help).\n";
+        const QCoreApplication app(argc, argv);
+        language::install(*QCoreApplication::instance(), language);
+        err << QCoreApplication::translate(
+            "cli", "configurator: no display to show the main menu on.\n"
+                   "Use 'configurator --screenshots DIR' to render every window to PNG files,\n"
+                   "or a command that needs no display (see --help).\n");
         return cli::kExitFailed;
     }
     QApplication app(argc, argv);
+    language::install(app, language);
     ui::useShippedFonts();
     QApplication::setWindowIcon(configuratorIcon()); // every window of the run
     resolveInstallPaths(platform::ExePathSource{request.fsRoot});
@@ -62,21 +65,22 @@ int runMainMenu(int& argc, char* argv[], const ProgramRequest& request, QTextStr
     return cli::kExitOk;
 }
 
-int runScreenshots(int& argc, char* argv[], const ProgramRequest& request, QTextStream& out,
-                   QTextStream& err) {
+int runScreenshots(int& argc, char* argv[], const ProgramRequest& request,
+                   const language::Choice& language, QTextStream& out, QTextStream& err) {
     const QString& dir = request.screenshotFolder;
     // Pictures need no screen.
     platform::useOffscreenRendering();
     QApplication app(argc, argv);
+    language::install(app, language);
     ui::useShippedFonts();
     if (!QDir().mkpath(dir)) {
-        err << "configurator: cannot create the folder " << dir << "\n";
+        err << QCoreApplication::translate("cli", "configurator: cannot create the folder %1")
+                   .arg(dir)
+            << "\n";
         return cli::kExitFailed;
     }
     resolveInstallPaths(platform::ExePathSource{request.fsRoot});
-    QStringList written = saveShellScreenshots(dir);
-    written << savePrefsScreenshots(dir) << saveKeysScreenshots(dir) << saveLoadScreenshots(dir)
-            << saveFuelScreenshots(dir) << simbrief::saveSimbriefScreenshots(dir);
+    const QStringList written = saveEveryScreenshot(dir);
     for (const QString& file : written)
         out << QDir::toNativeSeparators(file) << "\n";
     return written.isEmpty() ? cli::kExitFailed : cli::kExitOk;
@@ -93,18 +97,28 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
 
     // Decided before the application object: only windows need a display.
-    const ProgramRequest request =
-        parseProgramLine(platform::commandLineArguments(argc, argv), kCommands);
+    QStringList arguments = platform::commandLineArguments(argc, argv);
+    const language::Choice language = language::takeLanguageOption(arguments);
+    if (!language.error.isEmpty())
+        return cli::badArguments(programSyntax(kCommands), language.error, err);
+    const ProgramRequest request = parseProgramLine(arguments, kCommands);
     switch (request.action) {
     case ProgramRequest::Action::BadArguments:
-        return cli::badArguments(programSyntax(kCommands), request.error, err);
-    case ProgramRequest::Action::Help:
-        out << cli::helpText(programSyntax(kCommands));
-        return cli::kExitOk;
+    case ProgramRequest::Action::Help: {
+        const QCoreApplication app(argc, argv);
+        language::install(*QCoreApplication::instance(), language);
+        if (request.action == ProgramRequest::Action::Help) {
+            out << programHelp(kCommands);
+            return cli::kExitOk;
+        }
+        // Read again with the translations in place: the error in the run's language.
+        return cli::badArguments(programSyntax(kCommands),
+                                 parseProgramLine(arguments, kCommands).error, err);
+    }
     case ProgramRequest::Action::MainMenu:
-        return runMainMenu(argc, argv, request, err);
+        return runMainMenu(argc, argv, request, language, err);
     case ProgramRequest::Action::Screenshots:
-        return runScreenshots(argc, argv, request, out, err);
+        return runScreenshots(argc, argv, request, language, out, err);
     case ProgramRequest::Action::Command:
         break;
     }
@@ -115,6 +129,7 @@ int main(int argc, char* argv[]) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    language::install(*app, language);
     resolveInstallPaths(platform::ExePathSource{request.fsRoot});
     return request.command->run(request.commandArguments, out, err);
 }

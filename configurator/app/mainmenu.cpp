@@ -9,6 +9,7 @@
 #include "configurator/res/shellart.h"
 #include "configurator/session/sessionstate.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 
@@ -18,13 +19,18 @@ using ui::Kind;
 
 // The fourth button's text repeats "Fuel Planner"; its image says Key Config.
 constexpr ui::Control kControls[] = {
-    {CMainMenuDlg::kConfiguration, Kind::BitmapButton, "Aircraft Configuration", 8, 8, 303, 46},
-    {CMainMenuDlg::kLoadManager, Kind::BitmapButton, "Load Manager", 8, 57, 303, 46},
-    {CMainMenuDlg::kFuelPlanner, Kind::BitmapButton, "Fuel Planner", 8, 106, 303, 46},
-    {CMainMenuDlg::kKeys, Kind::BitmapButton, "Fuel Planner", 8, 155, 303, 46},
-    {2, Kind::PushButton, "Exit", 261, 208, 50, 14},
+    {CMainMenuDlg::kConfiguration, Kind::BitmapButton,
+     QT_TRANSLATE_NOOP("CMainMenuDlg", "Aircraft Configuration"), 8, 8, 303, 46},
+    {CMainMenuDlg::kLoadManager, Kind::BitmapButton,
+     QT_TRANSLATE_NOOP("CMainMenuDlg", "Load Manager"), 8, 57, 303, 46},
+    {CMainMenuDlg::kFuelPlanner, Kind::BitmapButton,
+     QT_TRANSLATE_NOOP("CMainMenuDlg", "Fuel Planner"), 8, 106, 303, 46},
+    {CMainMenuDlg::kKeys, Kind::BitmapButton, QT_TRANSLATE_NOOP("CMainMenuDlg", "Fuel Planner"), 8,
+     155, 303, 46},
+    {2, Kind::PushButton, QT_TRANSLATE_NOOP("CMainMenuDlg", "Exit"), 261, 208, 50, 14},
 };
-constexpr ui::DialogTemplate kTemplate{"Volaro Config Volume 2", 319, 227, kControls};
+constexpr ui::DialogTemplate kTemplate{QT_TRANSLATE_NOOP("CMainMenuDlg", "Volaro Config Volume 2"),
+                                       319, 227, kControls, "CMainMenuDlg"};
 
 const QImage& menuImage(int index) {
     static const QImage kImages[] = {art::menuButtonImage(art::MenuTool::Configuration),
@@ -61,7 +67,7 @@ CMainMenuDlg::CMainMenuDlg(MenuTools tools, QWidget* parent)
     for (int i = 0; i < 4; ++i)
         setImage(kConfiguration + i, QPixmap::fromImage(menuImage(i)));
     // Say what the image says, not the template's repeated text.
-    control(kKeys)->setAccessibleName(QStringLiteral("Key Config"));
+    control(kKeys)->setAccessibleName(QCoreApplication::translate("CMainMenuDlg", "Key Config"));
 }
 
 void CMainMenuDlg::onCommand(int id) {
@@ -91,10 +97,11 @@ void CMainMenuDlg::configurationFlow() {
         return;
     ui::showMessage(
         this,
-        QStringLiteral("NOTE: Any change made in the configuration window will be taken "
-                       "into account\n           only next time the aircraft is loaded "
-                       "in Flight Simulator."),
-        QStringLiteral("WARNING"), ui::MessageIcon::Information);
+        QCoreApplication::translate(
+            "CMainMenuDlg", "NOTE: Any change made in the configuration window will be taken "
+                            "into account\n           only next time the aircraft is loaded "
+                            "in Flight Simulator."),
+        QCoreApplication::translate("CMainMenuDlg", "WARNING"), ui::MessageIcon::Information);
 }
 
 void CMainMenuDlg::chooseAircraft() {
@@ -104,8 +111,11 @@ void CMainMenuDlg::chooseAircraft() {
 }
 
 void CMainMenuDlg::showNotInstalled() {
-    ui::showMessage(this, QStringLiteral("Sorry, this aircraft is not installed on your system"),
-                    QStringLiteral("ERROR"), ui::MessageIcon::Exclamation);
+    ui::showMessage(this,
+                    QCoreApplication::translate(
+                        "CMainMenuDlg", "Sorry, this aircraft is not installed on your system"),
+                    QCoreApplication::translate("CMainMenuDlg", "ERROR"),
+                    ui::MessageIcon::Exclamation);
 }
 
 void CMainMenuDlg::loadManagerFlow() {
@@ -119,15 +129,19 @@ void CMainMenuDlg::loadManagerFlow() {
         tool.reset();
         if (result == 1 && !lastSave_.ok) {
             // The aircraft will load with its old payload: nothing to hand on.
-            ui::reportWriteFailure(this, QStringLiteral("new payload"), lastSave_);
+            ui::reportWriteFailure(this, QCoreApplication::translate("CMainMenuDlg", "new payload"),
+                                   lastSave_);
         } else if (result == 1) {
             if (code >= kFirstAircraft && code < kFirstAircraft + kAircraftCount)
                 AircraftZfw[code - kFirstAircraft] = LastZfw;
-            ui::showMessage(this,
-                            QStringLiteral("The new payload has been saved in the aircraft file "
-                                           "(aircraft.cfg).\nIt will be taken into account next "
-                                           "time the aircraft is loaded in FS."),
-                            QStringLiteral("WARNING"), ui::MessageIcon::Information);
+            ui::showMessage(
+                this,
+                QCoreApplication::translate("CMainMenuDlg",
+                                            "The new payload has been saved in the aircraft file "
+                                            "(aircraft.cfg).\nIt will be taken into account next "
+                                            "time the aircraft is loaded in FS."),
+                QCoreApplication::translate("CMainMenuDlg", "WARNING"),
+                ui::MessageIcon::Information);
         }
     } else {
         tool.reset();

@@ -7,3 +7,7 @@
 
 // Returns the files written into `dir`.
 QStringList saveShellScreenshots(const QString& dir);
+
+// Every window of the configurator, each tool's pictures in turn: what
+// `configurator --screenshots DIR` writes. Returns the files written.
+QStringList saveEveryScreenshot(const QString& dir);

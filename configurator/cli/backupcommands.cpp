@@ -7,6 +7,7 @@
 #include "configurator/cli/simulatorfolder.h"
 #include "configurator/session/installpaths.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,7 +35,7 @@ const cli::CommandSyntax& backupsCommandSyntax() {
         description.constData(),
         {kJsonOption, cli_options::kFsRootOption},
         nullptr,
-        "0 done, 1 the simulator folder is missing, 2 bad arguments",
+        QT_TRANSLATE_NOOP("cli", "0 done, 1 the simulator folder is missing, 2 bad arguments"),
     };
     return syntax;
 }
@@ -71,10 +72,11 @@ int runBackupsCommand(const QStringList& args, QTextStream& out, QTextStream& er
         return cli::kExitOk;
     }
     if (versions.empty()) {
-        out << "No backups in " << native(store.folder()) << "\n";
+        out << QCoreApplication::translate("cli", "No backups in %1").arg(native(store.folder()))
+            << "\n";
         return cli::kExitOk;
     }
-    out << "Backups in " << native(store.folder()) << "\n";
+    out << QCoreApplication::translate("cli", "Backups in %1").arg(native(store.folder())) << "\n";
     QString file;
     int number = 0;
     for (const backup::Version& version : versions) {
@@ -84,7 +86,8 @@ int runBackupsCommand(const QStringList& args, QTextStream& out, QTextStream& er
             out << "\n" << native(file) << "\n";
         }
         out << QString::number(++number).rightJustified(4) << "  " << shownTime(version.time)
-            << "  " << bytes(version.size).leftJustified(12) << "  save " << version.save << "\n";
+            << "  " << bytes(version.size).leftJustified(12) << "  "
+            << QCoreApplication::translate("cli", "save %1").arg(version.save) << "\n";
     }
     return cli::kExitOk;
 }

@@ -1,6 +1,7 @@
 #include "configurator/cli/backuptext.h"
 #include "common/backup/backupstore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace backup_text {
@@ -14,7 +15,8 @@ QString native(const QString& path) {
 }
 
 QString bytes(qint64 size) {
-    return size == 1 ? QStringLiteral("1 byte") : QStringLiteral("%1 bytes").arg(size);
+    return size == 1 ? QCoreApplication::translate("cli", "1 byte")
+                     : QCoreApplication::translate("cli", "%1 bytes").arg(size);
 }
 
 } // namespace backup_text

@@ -11,6 +11,7 @@
 #include "configurator/session/installpaths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -21,7 +22,8 @@ using cli_options::kJsonOption;
 namespace {
 
 const cli::Option kLayoutOption{
-    "layout", "en|fr", "name the keys as this keyboard layout does (else the one in force)"};
+    "layout", "en|fr",
+    QT_TRANSLATE_NOOP("cli", "name the keys as this keyboard layout does (else the one in force)")};
 
 QString shortcutOf(const keys::CommandTable& table, int slot) {
     return platform::fromWindows1252(keys::shortcutText(table.modifier(slot), table.keyCode(slot)));
@@ -42,9 +44,13 @@ void printJson(const keys::CommandTable& table, QTextStream& out) {
 }
 
 void printSheet(const keys::CommandTable& table, QTextStream& out) {
-    out << "Key assignments from " << platform::displayPath(PrefsPath) << " ("
-        << (keys::tableLayout() == keys::Layout::French ? "French" : "English")
-        << " keyboard layout)\n\n";
+    out << (keys::tableLayout() == keys::Layout::French
+                ? QCoreApplication::translate("cli",
+                                              "Key assignments from %1 (French keyboard layout)")
+                : QCoreApplication::translate("cli",
+                                              "Key assignments from %1 (English keyboard layout)"))
+               .arg(platform::displayPath(PrefsPath))
+        << "\n\n";
     for (int slot = 0; slot < keys::CommandTable::kNamedCount; ++slot) {
         out << QStringLiteral("%1  ").arg(slot, 2, 10, QLatin1Char('0'))
             << platform::fromWindows1252(table.name(slot)).leftJustified(50) << "  "
@@ -62,11 +68,13 @@ const cli::CommandSyntax& keysCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator keys",
         usage.constData(),
-        "Prints every command of the key assignments with its shortcut, as the\n"
-        "key assignments window loads them from Prefs.cfg: a cheat sheet.",
+        QT_TRANSLATE_NOOP("cli",
+                          "Prints every command of the key assignments with its shortcut, as the\n"
+                          "key assignments window loads them from Prefs.cfg: a cheat sheet."),
         {kJsonOption, kLayoutOption, cli_options::kFsRootOption},
         nullptr,
-        "0 done, 1 the simulator folder is missing or Prefs.cfg cannot be read, 2 bad arguments",
+        QT_TRANSLATE_NOOP("cli", "0 done, 1 the simulator folder is missing or Prefs.cfg cannot be "
+                                 "read, 2 bad arguments"),
     };
     return syntax;
 }
@@ -85,8 +93,9 @@ int runKeysCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         } else {
             return cli::badArguments(
                 syntax,
-                QStringLiteral("--layout needs 'en' or 'fr'") +
-                    (value.isEmpty() ? QString() : QStringLiteral(", not '%1'").arg(value)),
+                QCoreApplication::translate("cli", "--layout needs 'en' or 'fr'") +
+                    (value.isEmpty() ? QString()
+                                     : QCoreApplication::translate("cli", ", not '%1'").arg(value)),
                 err);
         }
     }
@@ -96,7 +105,7 @@ int runKeysCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     // The window would show the defaults; a terminal user is told why.
     if (const auto problem = profile::readProblem(PrefsPath)) {
         return cli::failure(syntax,
-                            QStringLiteral("cannot read %1: %2")
+                            QCoreApplication::translate("cli", "cannot read %1: %2")
                                 .arg(QString::fromStdString(problem->hostPath),
                                      QString::fromStdString(problem->reason)),
                             err);

@@ -6,6 +6,7 @@
 #include "configurator/session/installpaths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QTextStream>
 
 const cli::CommandSyntax& pathsCommandSyntax() {
@@ -16,11 +17,12 @@ const cli::CommandSyntax& pathsCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator paths",
         usage.constData(),
-        "Prints the simulator folder and the preferences path as the tools compose\n"
-        "them, then the folder and the preferences file they name on this system.",
+        QT_TRANSLATE_NOOP(
+            "cli", "Prints the simulator folder and the preferences path as the tools compose\n"
+                   "them, then the folder and the preferences file they name on this system."),
         {cli_options::kFsRootOption},
         nullptr,
-        "0 done, 2 bad arguments",
+        QT_TRANSLATE_NOOP("cli", "0 done, 2 bad arguments"),
     };
     return syntax;
 }
@@ -35,8 +37,9 @@ int runPathsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     const std::optional<QString> problem = simulatorFolderProblem();
     out << "InstallFolder: " << platform::fromPathText(InstallFolder) << "\n"
         << "PrefsPath: " << platform::fromPathText(PrefsPath) << "\n"
-        << "Simulator folder: " << simulatorFolderHostPath()
+        << QCoreApplication::translate("cli", "Simulator folder: ") << simulatorFolderHostPath()
         << (problem ? QStringLiteral(" (%1)").arg(*problem) : QString()) << "\n"
-        << "Preferences file: " << platform::displayPath(PrefsPath) << "\n";
+        << QCoreApplication::translate("cli", "Preferences file: ")
+        << platform::displayPath(PrefsPath) << "\n";
     return cli::kExitOk;
 }

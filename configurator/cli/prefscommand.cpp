@@ -7,6 +7,7 @@
 #include "configurator/session/installpaths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -21,11 +22,13 @@ const cli::CommandSyntax& prefsCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator prefs",
         usage.constData(),
-        "Prints the preferences of section Common of Prefs.cfg as the configuration\n"
-        "window reads them (defaults applied to missing or unusable values).",
+        QT_TRANSLATE_NOOP(
+            "cli", "Prints the preferences of section Common of Prefs.cfg as the configuration\n"
+                   "window reads them (defaults applied to missing or unusable values)."),
         {kJsonOption, cli_options::kFsRootOption},
         nullptr,
-        "0 done, 1 the simulator folder is missing or Prefs.cfg cannot be read, 2 bad arguments",
+        QT_TRANSLATE_NOOP("cli", "0 done, 1 the simulator folder is missing or Prefs.cfg cannot be "
+                                 "read, 2 bad arguments"),
     };
     return syntax;
 }
@@ -41,7 +44,7 @@ int runPrefsCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     // The window would show the defaults; a terminal user is told why.
     if (const auto problem = profile::readProblem(PrefsPath)) {
         return cli::failure(syntax,
-                            QStringLiteral("cannot read %1: %2")
+                            QCoreApplication::translate("cli", "cannot read %1: %2")
                                 .arg(QString::fromStdString(problem->hostPath),
                                      QString::fromStdString(problem->reason)),
                             err);

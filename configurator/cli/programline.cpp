@@ -6,18 +6,24 @@
 #include "configurator/session/installpaths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace {
 
 const cli::Option kScreenshotsOption{
-    "screenshots", "DIR", "render every window to a PNG file in DIR (no display needed)"};
+    "screenshots", "DIR",
+    QT_TRANSLATE_NOOP("cli", "render every window to a PNG file in DIR (no display needed)")};
 
+// In the language of the run: made when the help is printed.
 QByteArray commandList(std::span<const CommandEntry> commands) {
-    QByteArray text =
-        "Commands (no display needed; 'configurator COMMAND --help' for their options):\n";
+    QString text = QCoreApplication::translate(
+                       "cli", "Commands (no display needed; 'configurator COMMAND --help' for "
+                              "their options):") +
+                   u'\n';
     for (const CommandEntry& command : commands)
-        text += "  " + QByteArray(command.name).leftJustified(10) + command.synopsis + "\n";
-    return text;
+        text += QStringLiteral("  ") + QString::fromLatin1(command.name).leftJustified(10) +
+                QCoreApplication::translate("cli", command.synopsis) + u'\n';
+    return text.toUtf8();
 }
 
 QByteArray programUsage() {
@@ -31,22 +37,31 @@ QByteArray programUsage() {
 } // namespace
 
 const cli::CommandSyntax& programSyntax(std::span<const CommandEntry> commands) {
-    static const QByteArray fsRootHelp = QByteArray("the simulator folder (else ") +
-                                         platform::shellVariable(platform::kFsRootEnv).c_str() +
-                                         ", else " + platform::exePathStoreName() +
-                                         ", else the working directory + \\..\\..)";
     static const QByteArray epilogue = commandList(commands);
     static const QByteArray usage = programUsage();
     static const cli::CommandSyntax syntax{
         "configurator",
         usage.constData(),
-        "Without a command, opens the main menu (needs a display).",
-        {cli_options::kFsRootOption.withHelp(QString::fromLatin1(fsRootHelp)), kScreenshotsOption},
+        QT_TRANSLATE_NOOP("cli", "Without a command, opens the main menu (needs a display)."),
+        {cli_options::kFsRootOption.withHelp(
+             QStringLiteral(QT_TRANSLATE_NOOP(
+                 "cli", "the simulator folder (else %1, else %2, else the working directory + "
+                        "\\..\\..)")),
+             {QString::fromStdString(platform::shellVariable(platform::kFsRootEnv)),
+              QString::fromLatin1(platform::exePathStoreName())}),
+         kScreenshotsOption},
         "COMMAND",
-        "0 done, 1 failed, 2 bad arguments, 3 aircraft not installed",
+        QT_TRANSLATE_NOOP("cli", "0 done, 1 failed, 2 bad arguments, 3 aircraft not installed"),
         epilogue.constData(),
     };
     return syntax;
+}
+
+QString programHelp(std::span<const CommandEntry> commands) {
+    cli::CommandSyntax syntax = programSyntax(commands);
+    const QByteArray epilogue = commandList(commands);
+    syntax.epilogue = epilogue.constData();
+    return cli::helpText(syntax);
 }
 
 ProgramRequest parseProgramLine(const QStringList& arguments,
@@ -67,14 +82,14 @@ ProgramRequest parseProgramLine(const QStringList& arguments,
     }
     if (line.isSet(cli_options::kFsRootOption)) {
         if (line.value(cli_options::kFsRootOption).isEmpty())
-            return bad(QStringLiteral("--fs-root needs a folder"));
+            return bad(QCoreApplication::translate("cli", "--fs-root needs a folder"));
         request.fsRoot = line.value(cli_options::kFsRootOption).toStdString();
     }
     const QStringList words = line.positional();
     if (line.isSet(kScreenshotsOption)) {
         request.screenshotFolder = line.value(kScreenshotsOption);
         if (request.screenshotFolder.isEmpty() || !words.isEmpty())
-            return bad(QStringLiteral("--screenshots needs one folder"));
+            return bad(QCoreApplication::translate("cli", "--screenshots needs one folder"));
         request.action = ProgramRequest::Action::Screenshots;
         return request;
     }
@@ -86,7 +101,7 @@ ProgramRequest parseProgramLine(const QStringList& arguments,
             request.command = &command;
     }
     if (!request.command)
-        return bad(QStringLiteral("unknown command '%1'").arg(words[0]));
+        return bad(QCoreApplication::translate("cli", "unknown command '%1'").arg(words[0]));
     request.action = ProgramRequest::Action::Command;
     request.commandArguments = words.mid(1);
     // --fs-root may follow the command's name too, in a command that takes
@@ -95,7 +110,7 @@ ProgramRequest parseProgramLine(const QStringList& arguments,
     if (own.ok() && own.declares(cli_options::kFsRootOption) &&
         own.isSet(cli_options::kFsRootOption)) {
         if (own.value(cli_options::kFsRootOption).isEmpty())
-            return bad(QStringLiteral("--fs-root needs a folder"));
+            return bad(QCoreApplication::translate("cli", "--fs-root needs a folder"));
         request.fsRoot = own.value(cli_options::kFsRootOption).toStdString();
     }
     return request;

@@ -37,6 +37,9 @@ struct ProgramRequest {
 // The program's options and help, listing `commands`.
 const cli::CommandSyntax& programSyntax(std::span<const CommandEntry> commands);
 
+// The program's --help in the language of the run.
+QString programHelp(std::span<const CommandEntry> commands);
+
 // Reads the arguments after the program's name.
 ProgramRequest parseProgramLine(const QStringList& arguments,
                                 std::span<const CommandEntry> commands);

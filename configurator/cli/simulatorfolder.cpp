@@ -3,6 +3,7 @@
 #include "common/platform/hostpath.h"
 #include "configurator/session/installpaths.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <system_error>
 
@@ -12,14 +13,14 @@ QString simulatorFolderHostPath() {
 
 std::optional<QString> simulatorFolderProblem() {
     if (InstallFolder[0] == '\0')
-        return QStringLiteral("is not set");
+        return QCoreApplication::translate("cli", "is not set");
     const std::filesystem::path folder = platform::hostPath(InstallFolder);
     std::error_code error;
     if (std::filesystem::is_directory(folder, error))
         return std::nullopt;
     if (std::filesystem::exists(folder, error))
-        return QStringLiteral("is not a folder");
-    return QStringLiteral("does not exist");
+        return QCoreApplication::translate("cli", "is not a folder");
+    return QCoreApplication::translate("cli", "does not exist");
 }
 
 std::optional<int> refuseMissingSimulatorFolder(const cli::CommandSyntax& syntax,
@@ -28,9 +29,12 @@ std::optional<int> refuseMissingSimulatorFolder(const cli::CommandSyntax& syntax
     if (!problem)
         return std::nullopt;
     if (InstallFolder[0] == '\0')
-        return cli::failure(syntax,
-                            QStringLiteral("no simulator folder is set (give --fs-root DIR)"), err);
-    return cli::failure(
-        syntax,
-        QStringLiteral("the simulator folder %1 %2").arg(simulatorFolderHostPath(), *problem), err);
+        return cli::failure(
+            syntax,
+            QCoreApplication::translate("cli", "no simulator folder is set (give --fs-root DIR)"),
+            err);
+    return cli::failure(syntax,
+                        QCoreApplication::translate("cli", "the simulator folder %1 %2")
+                            .arg(simulatorFolderHostPath(), *problem),
+                        err);
 }

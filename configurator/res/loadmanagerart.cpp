@@ -2,6 +2,7 @@
 
 #include "configurator/res/artpalette.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -113,14 +114,16 @@ QImage loadManagerBanner() {
     painter.setPen(kTitle);
     painter.setFont(titleFont(36));
     painter.drawText(QRect(40, 16, 420, 48), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Load Manager"));
+                     QCoreApplication::translate("art", "Load Manager"));
     painter.fillRect(QRect(42, 66, 300, 3), kAccent);
     QFont small = titleFont(13);
     small.setBold(false);
     painter.setFont(small);
     painter.setPen(QColor(0xc8, 0xd8, 0xea));
     painter.drawText(QRect(42, 72, 420, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Passengers \u00b7 Cargo \u00b7 Zero Fuel Weight"));
+                     QCoreApplication::translate("art", "Passengers") + QStringLiteral(" \u00b7 ") +
+                         QCoreApplication::translate("art", "Cargo") + QStringLiteral(" \u00b7 ") +
+                         QCoreApplication::translate("art", "Zero Fuel Weight"));
     return image;
 }
 

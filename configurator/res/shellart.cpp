@@ -3,6 +3,7 @@
 #include "configurator/aircraft/aircrafttable.h"
 #include "configurator/res/artpalette.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -387,8 +388,9 @@ QImage menuImage(MenuTool tool, const QString& tag = {}) {
         drawStars(painter, QRectF(180, 2, 270, 22), 26, 7);
         drawRunway(painter, rect, horizon, 372, 62);
         drawSideView(painter, QRectF(300, 8, 120, 34), {2, 100}, kSilhouette, kSilhouette, -9);
-        title = QStringLiteral("Configuration");
-        subtitle = QStringLiteral("Realism, units, sound, MCDU keyboard, cold & dark");
+        title = QCoreApplication::translate("art", "Configuration");
+        subtitle =
+            QCoreApplication::translate("art", "Realism, units, sound, MCDU keyboard, cold & dark");
         break;
     case MenuTool::LoadManager:
         drawSky(painter, rect, horizon, {250, horizon});
@@ -396,8 +398,8 @@ QImage menuImage(MenuTool tool, const QString& tag = {}) {
         painter.fillRect(QRectF(180, horizon + 9, 270, 1.2), QColor(0xff, 0xd2, 0x7a, 90));
         drawSideView(painter, QRectF(232, 13, 170, 46), {4, 100, true}, kSilver, kAccent);
         drawContainers(painter, {386, 62}, 14);
-        title = QStringLiteral("Load Manager");
-        subtitle = QStringLiteral("Passengers, cargo and zero fuel weight");
+        title = QCoreApplication::translate("art", "Load Manager");
+        subtitle = QCoreApplication::translate("art", "Passengers, cargo and zero fuel weight");
         break;
     case MenuTool::FuelPlanner:
         drawSky(painter, rect, horizon + 8, {300, horizon + 8});
@@ -405,8 +407,8 @@ QImage menuImage(MenuTool tool, const QString& tag = {}) {
         drawRoute(painter, {232, 50}, {372, 44}, 26);
         drawSideView(painter, QRectF(276, 25, 44, 13), {2, 100}, kSilver, kAccent, -3);
         drawFuelDial(painter, {418, 34}, 24, 0.68);
-        title = QStringLiteral("Fuel Planner");
-        subtitle = QStringLiteral("Trip fuel, reserves, block fuel and tanks");
+        title = QCoreApplication::translate("art", "Fuel Planner");
+        subtitle = QCoreApplication::translate("art", "Trip fuel, reserves, block fuel and tanks");
         break;
     case MenuTool::KeyConfig:
         drawSky(painter, rect, horizon, {330, horizon});
@@ -417,8 +419,8 @@ QImage menuImage(MenuTool tool, const QString& tag = {}) {
         drawKeycap(painter, QRectF(318, 30, 30, 30), QStringLiteral("F8"));
         drawKeycap(painter, QRectF(354, 30, 30, 30), QStringLiteral("A"));
         drawKeycap(painter, QRectF(390, 30, 50, 30), QStringLiteral("SHIFT"));
-        title = QStringLiteral("Key Config");
-        subtitle = QStringLiteral("Keyboard shortcuts for 85 cockpit commands");
+        title = QCoreApplication::translate("art", "Key Config");
+        subtitle = QCoreApplication::translate("art", "Keyboard shortcuts for 85 cockpit commands");
         break;
     }
     drawTitleShade(painter, rect, 0.62);
@@ -473,7 +475,7 @@ QImage selectorImage(int aircraftCode) {
     small.setBold(false);
     painter.setFont(small);
     painter.setPen(kSubtitle);
-    painter.drawText(QPointF(13, 55), QString::fromLatin1(aircraft.pictureDetail));
+    painter.drawText(QPointF(13, 55), QCoreApplication::translate("art", aircraft.pictureDetail));
     drawFrame(painter, rect);
     return image;
 }
@@ -489,8 +491,9 @@ QImage configurationBanner() {
     drawRunway(painter, rect, horizon, 500, 92);
     drawSideView(painter, QRectF(392, 10, 190, 54), {4, 104}, kSilhouette, kSilhouette, -10);
     drawTitleShade(painter, rect, 0.6);
-    drawTitle(painter, QStringLiteral("Configuration"),
-              QStringLiteral("Volaro Volume 2  \u2022  preferences of the aircraft package"),
+    drawTitle(painter, QCoreApplication::translate("art", "Configuration"),
+              QStringLiteral("Volaro Volume 2  \u2022  ") +
+                  QCoreApplication::translate("art", "preferences of the aircraft package"),
               {24, 52}, 38);
     drawFrame(painter, rect);
     return image;

@@ -46,16 +46,16 @@ Var SimField
 Var OldFolder      ; an earlier install's folder, from its Uninstall entry
 
 !define MUI_ABORTWARNING
-!define MUI_LICENSEPAGE_TEXT_TOP "The terms of the Volaro tools. The licences of the software that comes with them (Qt, the MinGW-w64 and GCC runtime libraries, the fonts) are in the licenses folder."
+!define MUI_LICENSEPAGE_TEXT_TOP "$(LicenseTop)"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW LicensePageShow
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\licenses\volaro-tools.txt"
 Page custom SimulatorPage SimulatorPageLeave
 !insertmacro MUI_PAGE_COMPONENTS
-!define MUI_DIRECTORYPAGE_TEXT_TOP "Setup proposes the package's folder in the simulator, where the configurator keeps Prefs.cfg. To install elsewhere, choose another folder."
+!define MUI_DIRECTORYPAGE_TEXT_TOP "$(DirectoryTop)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TEXT_LARGE
-!define MUI_FINISHPAGE_TEXT "The Start menu now has Volaro Configurator and Volaro Upgrader.$\r$\n$\r$\nIn a console (cmd.exe), change to the install folder and type$\r$\n    configurator --help$\r$\nconfigurator.com and upgrader.com, beside the programs, print there and set %ERRORLEVEL%."
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !insertmacro MUI_PAGE_FINISH
@@ -64,6 +64,57 @@ Page custom SimulatorPage SimulatorPageLeave
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "French"
+
+; The installer speaks the language of Windows: French on a French system,
+; English elsewhere (NSIS chooses by the user's language). The Start-menu
+; entries keep their names in every language.
+LangString LicenseTop ${LANG_ENGLISH} "The terms of the Volaro tools. The licences of the software that comes with them (Qt, the MinGW-w64 and GCC runtime libraries, the fonts) are in the licenses folder."
+LangString LicenseTop ${LANG_FRENCH} "Les conditions des outils Volaro. Les licences des logiciels fournis avec eux (Qt, les bibliothèques d'exécution MinGW-w64 et GCC, les polices) sont dans le dossier licenses."
+LangString DirectoryTop ${LANG_ENGLISH} "Setup proposes the package's folder in the simulator, where the configurator keeps Prefs.cfg. To install elsewhere, choose another folder."
+LangString DirectoryTop ${LANG_FRENCH} "L'installation propose le dossier du paquet dans le simulateur, où le configurateur garde Prefs.cfg. Pour installer ailleurs, choisissez un autre dossier."
+LangString FinishText ${LANG_ENGLISH} "The Start menu now has Volaro Configurator and Volaro Upgrader.$\r$\n$\r$\nIn a console (cmd.exe), change to the install folder and type$\r$\n    configurator --help$\r$\nconfigurator.com and upgrader.com, beside the programs, print there and set %ERRORLEVEL%."
+LangString FinishText ${LANG_FRENCH} "Le menu Démarrer contient maintenant Volaro Configurator et Volaro Upgrader.$\r$\n$\r$\nDans une console (cmd.exe), allez dans le dossier d'installation et tapez$\r$\n    configurator --lang fr --help$\r$\nconfigurator.com et upgrader.com, à côté des programmes, y écrivent et fixent %ERRORLEVEL%."
+LangString Running ${LANG_ENGLISH} "$R2.exe is running from $R0.$\r$\nClose it, then choose Retry."
+LangString Running ${LANG_FRENCH} "$R2.exe est en cours d'exécution depuis $R0.$\r$\nFermez-le, puis choisissez Recommencer."
+LangString RunningNothingChanged ${LANG_ENGLISH} "$R2.exe is running from $R0: nothing was changed."
+LangString RunningNothingChanged ${LANG_FRENCH} "$R2.exe est en cours d'exécution depuis $R0 : rien n'a été changé."
+LangString Newer ${LANG_ENGLISH} "${PRODUCT} $R0, newer than ${VERSION}, is installed in $OldFolder.$\r$\nReplace it with ${VERSION}?"
+LangString Newer ${LANG_FRENCH} "${PRODUCT} $R0, plus récent que ${VERSION}, est installé dans $OldFolder.$\r$\nLe remplacer par ${VERSION} ?"
+LangString SimHeaderTitle ${LANG_ENGLISH} "Simulator folder"
+LangString SimHeaderTitle ${LANG_FRENCH} "Dossier du simulateur"
+LangString SimHeaderText ${LANG_ENGLISH} "The flight simulator the tools are for."
+LangString SimHeaderText ${LANG_FRENCH} "Le simulateur de vol auquel les outils sont destinés."
+LangString SimFoundText ${LANG_ENGLISH} "The simulator's registry value $\"EXE Path$\" names the folder below. The configurator finds the simulator there, and the Volaro Upgrader entry of the Start menu opens on it."
+LangString SimFoundText ${LANG_FRENCH} "La valeur de registre $\"EXE Path$\" du simulateur désigne le dossier ci-dessous. Le configurateur y trouve le simulateur, et l'entrée Volaro Upgrader du menu Démarrer s'ouvre dessus."
+LangString SimMissingText ${LANG_ENGLISH} "No simulator was found: its registry value $\"EXE Path$\" is not set. Choose the simulator's folder, or leave the field empty to install under Program Files."
+LangString SimMissingText ${LANG_FRENCH} "Aucun simulateur trouvé : sa valeur de registre $\"EXE Path$\" n'est pas définie. Choisissez le dossier du simulateur, ou laissez le champ vide pour installer sous Program Files."
+LangString Browse ${LANG_ENGLISH} "Browse..."
+LangString Browse ${LANG_FRENCH} "Parcourir..."
+LangString FoundIn ${LANG_ENGLISH} "Found in the registry: $SimFound"
+LangString FoundIn ${LANG_FRENCH} "Trouvé dans le registre : $SimFound"
+LangString FoundNothing ${LANG_ENGLISH} "Found in the registry: nothing"
+LangString FoundNothing ${LANG_FRENCH} "Trouvé dans le registre : rien"
+LangString OtherFolder ${LANG_ENGLISH} "Another folder than the registry's is given to both programs by their Start-menu entries."
+LangString OtherFolder ${LANG_FRENCH} "Un autre dossier que celui du registre est donné aux deux programmes par leurs entrées du menu Démarrer."
+LangString SimDialog ${LANG_ENGLISH} "The simulator's folder"
+LangString SimDialog ${LANG_FRENCH} "Le dossier du simulateur"
+LangString NotAFolder ${LANG_ENGLISH} "$R0 is not a folder."
+LangString NotAFolder ${LANG_FRENCH} "$R0 n'est pas un dossier."
+LangString Removing ${LANG_ENGLISH} "Removing the files of the earlier install in $OldFolder"
+LangString Removing ${LANG_FRENCH} "Suppression des fichiers de l'installation précédente dans $OldFolder"
+LangString ConfiguratorComment ${LANG_ENGLISH} "The Volaro configurator: preferences, load, fuel and keys"
+LangString ConfiguratorComment ${LANG_FRENCH} "Le configurateur Volaro : préférences, chargement, carburant et touches"
+LangString SecToolsText ${LANG_ENGLISH} "The configurator and the upgrader, their console twins, the Qt and runtime libraries, fonts and licences."
+LangString SecToolsText ${LANG_FRENCH} "Le configurateur et upgrader, leurs jumeaux pour la console, les bibliothèques Qt et d'exécution, les polices et les licences."
+LangString SecDesktopText ${LANG_ENGLISH} "A Volaro Configurator entry on the desktop of every user."
+LangString SecDesktopText ${LANG_FRENCH} "Une entrée Volaro Configurator sur le bureau de chaque utilisateur."
+LangString SecDesktopName ${LANG_ENGLISH} "Desktop shortcut"
+LangString SecDesktopName ${LANG_FRENCH} "Raccourci sur le bureau"
+LangString UpgraderComment ${LANG_ENGLISH} "Moves the Volaro gauges from Upgrade v1 to version 2"
+LangString UpgraderComment ${LANG_FRENCH} "Fait passer les jauges Volaro de l'Upgrade v1 à la version 2"
+LangString SecToolsName ${LANG_ENGLISH} "Volaro tools"
+LangString SecToolsName ${LANG_FRENCH} "Outils Volaro"
 
 ; The page has room for one line above the licence box; ours takes two.
 ; The box moves down a line, its bottom kept, and the text gets the room.
@@ -141,8 +192,8 @@ Function ${UN}NotRunning
       ClearErrors
       FileOpen $R3 "$R0\$R2.exe" a
       ${If} ${Errors}
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$R2.exe is running from $R0.$\r$\nClose it, then choose Retry." /SD IDCANCEL IDRETRY retry
-        DetailPrint "$R2.exe is running from $R0: nothing was changed."
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(Running)" /SD IDCANCEL IDRETRY retry
+        DetailPrint "$(RunningNothingChanged)"
         SetErrorLevel 3
         Quit
       ${EndIf}
@@ -174,7 +225,7 @@ Function .onInit
   ${If} $R0 != ""
     ${VersionCompare} $R0 "${VERSION}" $R1
     ${If} $R1 = 1
-      MessageBox MB_YESNO|MB_ICONQUESTION "${PRODUCT} $R0, newer than ${VERSION}, is installed in $OldFolder.$\r$\nReplace it with ${VERSION}?" /SD IDNO IDYES replace
+      MessageBox MB_YESNO|MB_ICONQUESTION "$(Newer)" /SD IDNO IDYES replace
       SetErrorLevel 2
       Quit
       replace:
@@ -201,34 +252,34 @@ Function ProposeFolder
 FunctionEnd
 
 Function SimulatorPage
-  !insertmacro MUI_HEADER_TEXT "Simulator folder" "The flight simulator the tools are for."
+  !insertmacro MUI_HEADER_TEXT "$(SimHeaderTitle)" "$(SimHeaderText)"
   nsDialogs::Create 1018
   Pop $R0
   ${If} $SimFound != ""
-    ${NSD_CreateLabel} 0 0 100% 30u "The simulator's registry value $\"EXE Path$\" names the folder below. The configurator finds the simulator there, and the Volaro Upgrader entry of the Start menu opens on it."
+    ${NSD_CreateLabel} 0 0 100% 30u "$(SimFoundText)"
   ${Else}
-    ${NSD_CreateLabel} 0 0 100% 30u "No simulator was found: its registry value $\"EXE Path$\" is not set. Choose the simulator's folder, or leave the field empty to install under Program Files."
+    ${NSD_CreateLabel} 0 0 100% 30u "$(SimMissingText)"
   ${EndIf}
   Pop $R0
   ${NSD_CreateText} 0 36u -60u 13u "$SimFolder"
   Pop $SimField
-  ${NSD_CreateBrowseButton} -55u 35u 55u 15u "Browse..."
+  ${NSD_CreateBrowseButton} -55u 35u 55u 15u "$(Browse)"
   Pop $R0
   ${NSD_OnClick} $R0 BrowseSimulator
   ${If} $SimFound != ""
-    ${NSD_CreateLabel} 0 60u 100% 12u "Found in the registry: $SimFound"
+    ${NSD_CreateLabel} 0 60u 100% 12u "$(FoundIn)"
   ${Else}
-    ${NSD_CreateLabel} 0 60u 100% 12u "Found in the registry: nothing"
+    ${NSD_CreateLabel} 0 60u 100% 12u "$(FoundNothing)"
   ${EndIf}
   Pop $R0
-  ${NSD_CreateLabel} 0 80u 100% 30u "Another folder than the registry's is given to both programs by their Start-menu entries."
+  ${NSD_CreateLabel} 0 80u 100% 30u "$(OtherFolder)"
   Pop $R0
   nsDialogs::Show
 FunctionEnd
 
 Function BrowseSimulator
   ${NSD_GetText} $SimField $R0
-  nsDialogs::SelectFolderDialog "The simulator's folder" "$R0"
+  nsDialogs::SelectFolderDialog "$(SimDialog)" "$R0"
   Pop $R0
   ${If} $R0 != "error"
     ${NSD_SetText} $SimField $R0
@@ -240,7 +291,7 @@ Function SimulatorPageLeave
   ${TrimSlash} R0
   ${If} $R0 != ""
   ${AndIfNot} ${FileExists} "$R0\*.*"
-    MessageBox MB_OK|MB_ICONEXCLAMATION "$R0 is not a folder."
+    MessageBox MB_OK|MB_ICONEXCLAMATION "$(NotAFolder)"
     Abort
   ${EndIf}
   StrCpy $SimFolder $R0
@@ -249,7 +300,7 @@ Function SimulatorPageLeave
   ${EndIf}
 FunctionEnd
 
-Section "Volaro tools" SecTools
+Section "$(SecToolsName)" SecTools
   SectionIn RO
   ; Without a simulator named, the one around the package's folder, if
   ; there is one (it has its Aircraft folder).
@@ -271,7 +322,7 @@ Section "Volaro tools" SecTools
   ${AndIf} ${FileExists} "$OldFolder\uninstall.exe"
     StrCpy $R0 $OldFolder
     Call NotRunning
-    DetailPrint "Removing the files of the earlier install in $OldFolder"
+    DetailPrint "$(Removing)"
     ExecWait '"$OldFolder\uninstall.exe" /S _?=$OldFolder'
     Delete "$OldFolder\uninstall.exe"
     RMDir "$OldFolder"
@@ -295,13 +346,13 @@ Section "Volaro tools" SecTools
   ${EndIf}
   SetOutPath "$INSTDIR"
   CreateShortcut "$SMPROGRAMS\Volaro Configurator.lnk" "$INSTDIR\configurator.exe" "$R2" \
-    "$INSTDIR\configurator.exe" 0 SW_SHOWNORMAL "" "The Volaro configurator: preferences, load, fuel and keys"
+    "$INSTDIR\configurator.exe" 0 SW_SHOWNORMAL "" "$(ConfiguratorComment)"
   ${If} $SimFolder != ""
     CreateShortcut "$SMPROGRAMS\Volaro Upgrader.lnk" "$INSTDIR\upgrader.exe" '"$SimFolder"' \
-      "$INSTDIR\upgrader.exe" 0 SW_SHOWNORMAL "" "Moves the Volaro gauges from Upgrade v1 to version 2"
+      "$INSTDIR\upgrader.exe" 0 SW_SHOWNORMAL "" "$(UpgraderComment)"
   ${Else}
     CreateShortcut "$SMPROGRAMS\Volaro Upgrader.lnk" "$INSTDIR\upgrader.exe" "" \
-      "$INSTDIR\upgrader.exe" 0 SW_SHOWNORMAL "" "Moves the Volaro gauges from Upgrade v1 to version 2"
+      "$INSTDIR\upgrader.exe" 0 SW_SHOWNORMAL "" "$(UpgraderComment)"
   ${EndIf}
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -317,7 +368,7 @@ Section "Volaro tools" SecTools
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-Section /o "Desktop shortcut" SecDesktop
+Section /o "$(SecDesktopName)" SecDesktop
   StrCpy $R2 ""
   ${If} $SimFolder != ""
   ${AndIf} $SimFolder != $SimRegistered
@@ -328,8 +379,8 @@ Section /o "Desktop shortcut" SecDesktop
 SectionEnd
 
 !insertmacro MUI_FUNCTION_DESCRIPTION_BEGIN
-  !insertmacro MUI_DESCRIPTION_TEXT ${SecTools} "The configurator and the upgrader, their console twins, the Qt and runtime libraries, fonts and licences."
-  !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "A Volaro Configurator entry on the desktop of every user."
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecTools} "$(SecToolsText)"
+  !insertmacro MUI_DESCRIPTION_TEXT ${SecDesktop} "$(SecDesktopText)"
 !insertmacro MUI_FUNCTION_DESCRIPTION_END
 
 Function un.onInit

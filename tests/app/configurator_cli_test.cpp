@@ -172,4 +172,43 @@ TEST(ConfiguratorProgram, PrefsJsonReadsTheFileUnderFsRoot) {
     EXPECT_TRUE(run.out.contains(QStringLiteral("\"Modifier\": 0,"))); // not yet 3
 }
 
+// French changes what the programs say, never what they hand on: the JSON
+// of a command is the same, the help and the errors are French, and an
+// unknown language is refused before anything else.
+TEST(ConfiguratorProgram, FrenchChangesTheTextsNotTheData) {
+    testing_support::TempDir sim;
+    QProcessEnvironment env = noDisplay();
+    env.insert(QStringLiteral("VOLARO_FS_ROOT"), QString::fromStdString(sim.path().string()));
+    const QStringList keysJson{QStringLiteral("keys"), QStringLiteral("--json"),
+                               QStringLiteral("--layout"), QStringLiteral("fr")};
+    const ProgramRun english =
+        configurator(QStringList{QStringLiteral("--lang=en")} + keysJson, env);
+    const ProgramRun french =
+        configurator(keysJson + QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}, env);
+    EXPECT_EQ(english.exitCode, 0) << english.err.toStdString();
+    EXPECT_EQ(french.out, english.out);
+
+    env.insert(QStringLiteral("VOLARO_LANG"), QStringLiteral("fr"));
+    const ProgramRun help = configurator({QStringLiteral("--help")}, env);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage : configurator")))
+        << help.out.toStdString();
+    const ProgramRun bad = configurator({QStringLiteral("nonsense")}, env);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("configurator: commande inconnue 'nonsense'\n")))
+        << bad.err.toStdString();
+    const ProgramRun upgraderHelp = upgrader({QStringLiteral("--help")}, env);
+    EXPECT_TRUE(upgraderHelp.out.contains(QStringLiteral("Ouvre la fenêtre d'installation")))
+        << upgraderHelp.out.toStdString();
+    // The option wins over the variable.
+    EXPECT_TRUE(configurator(
+                    {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")}, env)
+                    .out.startsWith(QStringLiteral("Usage: configurator")));
+
+    const ProgramRun unknown = configurator({QStringLiteral("--lang"), QStringLiteral("de")}, env);
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(
+        unknown.err.startsWith(QStringLiteral("configurator: --lang needs en or fr, not 'de'\n")))
+        << unknown.err.toStdString();
+}
+
 } // namespace

@@ -48,7 +48,8 @@ struct Layer {
 };
 
 const std::vector<const char*> kCommon = {"common/text",    "common/platform", "common/backup",
-                                          "common/profile", "common/cli",      "common/ui"};
+                                          "common/profile", "common/cli",      "common/ui",
+                                          "common/language"};
 
 std::vector<const char*> with(std::vector<const char*> folders,
                               const std::vector<const char*>& more) {
@@ -61,6 +62,7 @@ TEST(Layering, EveryFolderIncludesOnlyFromTheFoldersBelowIt) {
         with(kCommon, {"configurator/aircraft", "configurator/session", "configurator/res"});
     const Layer layers[] = {
         {"common/text", {}},
+        {"common/language", {}},
         {"common/platform", {"common/text"}},
         {"common/backup", {"common/text", "common/platform"}},
         {"common/cli", {"common/text", "common/platform"}},

@@ -33,6 +33,7 @@ const std::map<std::string, QtModule> kLibraryLayers = {
     {"backup", QtModule::Core},
     {"profile", QtModule::Core},
     {"cli", QtModule::Core},
+    {"language", QtModule::Core},
     {"aircraft", QtModule::Core},
     {"configurator_state", QtModule::Core},
     {"prefs", QtModule::Core},

@@ -5,23 +5,26 @@
 #include "configurator/keys/dialogs/keycapturefield.h"
 #include "configurator/keys/keynames.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace keys {
 namespace {
 
 constexpr ui::Control kAssignerControls[] = {
-    {ui::kNoId, ui::Kind::GroupBox, "Command", 7, 7, 173, 33},
+    {ui::kNoId, ui::Kind::GroupBox, QT_TRANSLATE_NOOP("CKeyAssigner", "Command"), 7, 7, 173, 33},
     {CKeyAssigner::kCommandName, ui::Kind::Edit, "", 17, 19, 152, 14, ui::Centered | ui::ReadOnly},
-    {ui::kNoId, ui::Kind::GroupBox, "Key", 7, 43, 173, 33},
+    {ui::kNoId, ui::Kind::GroupBox, QT_TRANSLATE_NOOP("CKeyAssigner", "Key"), 7, 43, 173, 33},
     {CKeyAssigner::kKeyCapture, ui::Kind::Custom, nullptr, 17, 54, 152, 14},
     {CKeyAssigner::kPrompt, ui::Kind::Text,
-     "Press the key to assign,\nthen OK to accept or Cancel to abort.", 23, 83, 139, 17,
-     ui::Centered},
-    {1, ui::Kind::DefaultButton, "OK", 7, 108, 50, 14},
-    {2, ui::Kind::PushButton, "Cancel", 130, 108, 50, 14},
+     QT_TRANSLATE_NOOP("CKeyAssigner",
+                       "Press the key to assign,\nthen OK to accept or Cancel to abort."),
+     23, 83, 139, 17, ui::Centered},
+    {1, ui::Kind::DefaultButton, QT_TRANSLATE_NOOP("CKeyAssigner", "OK"), 7, 108, 50, 14},
+    {2, ui::Kind::PushButton, QT_TRANSLATE_NOOP("CKeyAssigner", "Cancel"), 130, 108, 50, 14},
 };
-constexpr ui::DialogTemplate kAssignerTemplate{"Key Assignment", 187, 129, kAssignerControls};
+constexpr ui::DialogTemplate kAssignerTemplate{QT_TRANSLATE_NOOP("CKeyAssigner", "Key Assignment"),
+                                               187, 129, kAssignerControls, "CKeyAssigner"};
 
 QString nameOf(const CommandTable& table, int slot) {
     return platform::fromWindows1252(table.name(slot));
@@ -33,20 +36,25 @@ DuplicateQuestion duplicateShortcutQuestion(const CommandTable& table, int slot,
                                             std::int32_t modifier, std::int32_t keyCode,
                                             const std::vector<int>& holders) {
     const QString shortcut = platform::fromWindows1252(shortcutText(modifier, keyCode));
-    QString text = QStringLiteral("%1 is already assigned to\n").arg(shortcut);
+    QString text =
+        QCoreApplication::translate("CKeyAssigner", "%1 is already assigned to\n").arg(shortcut);
     for (const int holder : holders)
         text += QStringLiteral("    %1\n").arg(nameOf(table, holder));
     if (holders.size() == 1) {
-        text += QStringLiteral("\nReplace: %1 gets %2, and %3 is left with no key.\n"
-                               "Keep Both: both commands react to %2.")
+        text += QCoreApplication::translate("CKeyAssigner",
+                                            "\nReplace: %1 gets %2, and %3 is left with no key.\n"
+                                            "Keep Both: both commands react to %2.")
                     .arg(nameOf(table, slot), shortcut, nameOf(table, holders.front()));
     } else {
-        text += QStringLiteral("\nReplace: %1 gets %2, and the commands above are left with no "
-                               "key.\nKeep Both: all these commands react to %2.")
-                    .arg(nameOf(table, slot), shortcut);
+        text +=
+            QCoreApplication::translate(
+                "CKeyAssigner", "\nReplace: %1 gets %2, and the commands above are left with no "
+                                "key.\nKeep Both: all these commands react to %2.")
+                .arg(nameOf(table, slot), shortcut);
     }
-    return {QStringLiteral("Key already assigned"), text, QStringLiteral("Replace"),
-            QStringLiteral("Keep Both")};
+    return {QCoreApplication::translate("CKeyAssigner", "Key already assigned"), text,
+            QCoreApplication::translate("CKeyAssigner", "Replace"),
+            QCoreApplication::translate("CKeyAssigner", "Keep Both")};
 }
 
 CKeyAssigner::CKeyAssigner(CommandTable& table, int slot, QWidget* parent)
@@ -77,8 +85,11 @@ void CKeyAssigner::onCommand(int id) {
     }
     const KeyCombination combination = captureField()->combination();
     if (combination.alt) {
-        ui::showMessage(this, QStringLiteral("ALT modifier is not authorized, please use another."),
-                        QStringLiteral("Error"), ui::MessageIcon::Error);
+        ui::showMessage(this,
+                        QCoreApplication::translate(
+                            "CKeyAssigner", "ALT modifier is not authorized, please use another."),
+                        QCoreApplication::translate("CKeyAssigner", "Error"),
+                        ui::MessageIcon::Error);
         captureField()->setFocus();
         return;
     }

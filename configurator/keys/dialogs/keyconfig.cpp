@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace keys {
@@ -17,13 +18,16 @@ namespace {
 
 constexpr ui::Control kControls[] = {
     {CKeyConfig::kCommandList, ui::Kind::DropDownList, nullptr, 7, 7, 205, 86},
-    {ui::kNoId, ui::Kind::GroupBox, "Key Assignment", 7, 22, 205, 73},
+    {ui::kNoId, ui::Kind::GroupBox, QT_TRANSLATE_NOOP("CKeyConfig", "Key Assignment"), 7, 22, 205,
+     73},
     {CKeyConfig::kShortcut, ui::Kind::Edit, "", 26, 40, 166, 14, ui::Centered | ui::ReadOnly},
-    {CKeyConfig::kChange, ui::Kind::PushButton, "&Change Assignment", 64, 69, 91, 14},
-    {1, ui::Kind::DefaultButton, "OK", 7, 103, 50, 16},
-    {2, ui::Kind::PushButton, "Cancel", 162, 103, 50, 16},
+    {CKeyConfig::kChange, ui::Kind::PushButton,
+     QT_TRANSLATE_NOOP("CKeyConfig", "&Change Assignment"), 64, 69, 91, 14},
+    {1, ui::Kind::DefaultButton, QT_TRANSLATE_NOOP("CKeyConfig", "OK"), 7, 103, 50, 16},
+    {2, ui::Kind::PushButton, QT_TRANSLATE_NOOP("CKeyConfig", "Cancel"), 162, 103, 50, 16},
 };
-constexpr ui::DialogTemplate kTemplate{"Key Assignments", 219, 126, kControls};
+constexpr ui::DialogTemplate kTemplate{QT_TRANSLATE_NOOP("CKeyConfig", "Key Assignments"), 219, 126,
+                                       kControls, "CKeyConfig"};
 
 // The template's height of a drop-down list includes its open list; closed,
 // it is one line high.
@@ -42,7 +46,7 @@ CKeyConfig::CKeyConfig(CommandTable& table, std::string prefsPath, QWidget* pare
     const QRect closed = unitsToPixels(7, 7, 205, kClosedListHeight);
     list->setGeometry(open.x(), open.y(), open.width(),
                       std::max(closed.height(), list->sizeHint().height()));
-    list->addItem(QStringLiteral("Select a command"));
+    list->addItem(QCoreApplication::translate("CKeyConfig", "Select a command"));
 
     read_ = profile::readContent(prefsPath_); // before the shortcuts, so no change goes unseen
     loadShortcuts(table_, prefsPath_);
@@ -76,8 +80,9 @@ void CKeyConfig::onCommand(int id) {
     if (id == kChange) {
         const int slot = selectedSlot();
         if (slot < 0) {
-            ui::showMessage(this, QStringLiteral("Please select a command first."),
-                            QStringLiteral("ERROR"), ui::MessageIcon::Error);
+            ui::showMessage(
+                this, QCoreApplication::translate("CKeyConfig", "Please select a command first."),
+                QCoreApplication::translate("CKeyConfig", "ERROR"), ui::MessageIcon::Error);
             return;
         }
         CKeyAssigner assigner(table_, slot, this);
@@ -91,7 +96,8 @@ void CKeyConfig::onCommand(int id) {
         saveResult_ = saveShortcuts(table_, prefsPath_, read_);
         if (!saveResult_.ok) {
             // Stay open: the assignments are kept, and OK can be tried again.
-            ui::reportWriteFailure(this, QStringLiteral("key assignments"), saveResult_);
+            ui::reportWriteFailure(
+                this, QCoreApplication::translate("CKeyConfig", "key assignments"), saveResult_);
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "configurator/res/shellart.h"
 #include "configurator/session/installpaths.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -48,43 +49,75 @@ enum Id {
 // "None" leads the lock key group in tab order, so it carries GroupStart.
 constexpr ui::Control kControls[] = {
     {kBanner, Kind::Bitmap, "", 7, 7, 425, 62},
-    {1010, Kind::GroupBox, "User Experience (Realism)", 7, 82, 211, 52},
-    {kBeginner, Kind::RadioButton, "Beginner", 19, 93, 44, 10, ui::GroupStart},
-    {kIntermediate, Kind::RadioButton, "Intermediate", 19, 106, 57, 10},
-    {kExpert, Kind::RadioButton, "Expert", 19, 119, 37, 10},
-    {ui::kNoId, Kind::GroupBox, "IRS Alignment Time", 7, 136, 211, 31},
+    {1010, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "User Experience (Realism)"), 7,
+     82, 211, 52},
+    {kBeginner, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Beginner"), 19, 93, 44,
+     10, ui::GroupStart},
+    {kIntermediate, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Intermediate"), 19,
+     106, 57, 10},
+    {kExpert, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Expert"), 19, 119, 37,
+     10},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "IRS Alignment Time"), 7,
+     136, 211, 31},
     {kIrsTrackbar, Kind::Trackbar, "", 15, 148, 139, 15},
     {kIrsLabel, Kind::Text, "Static", 164, 148, 45, 13, ui::Centered | ui::Border},
-    {1011, Kind::GroupBox, "Unit System", 7, 170, 211, 31},
-    {kMetric, Kind::RadioButton, "Metric System (KG)", 19, 182, 77, 10, ui::GroupStart},
-    {kImperial, Kind::RadioButton, "Imperial System (Lbs)", 112, 182, 85, 10},
-    {ui::kNoId, Kind::GroupBox, "Panel Sound Volume", 7, 204, 211, 31},
+    {1011, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "Unit System"), 7, 170, 211,
+     31},
+    {kMetric, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Metric System (KG)"), 19,
+     182, 77, 10, ui::GroupStart},
+    {kImperial, Kind::RadioButton,
+     QT_TRANSLATE_NOOP("ConfigurationDialog", "Imperial System (Lbs)"), 112, 182, 85, 10},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "Panel Sound Volume"), 7,
+     204, 211, 31},
     {kVolumeTrackbar, Kind::Trackbar, "", 15, 217, 139, 15},
     {kVolumeLabel, Kind::Text, "Static", 163, 217, 45, 13, ui::Centered | ui::Border},
-    {ui::kNoId, Kind::GroupBox, "Network Flight", 7, 238, 211, 31},
-    {kFsuipc, Kind::CheckBox, "Use FSUIPC for Squawk Box 3 support", 32, 251, 147, 10},
-    {1012, Kind::GroupBox, "MCDU Keyboard Input", 248, 82, 184, 86},
-    {ui::kNoId, Kind::Text, "Key Modifiers", 266, 94, 57, 10},
-    {ui::kNoId, Kind::Text, "Key Locks", 351, 95, 57, 10},
-    {kShift, Kind::RadioButton, "Shift", 272, 110, 31, 10, ui::GroupStart},
-    {kControl, Kind::RadioButton, "Control", 272, 124, 39, 10},
-    {kControlShift, Kind::RadioButton, "Control-Shift", 272, 138, 57, 10},
-    {kWindows, Kind::RadioButton, "Windows", 272, 152, 45, 10},
-    {kNoLock, Kind::RadioButton, "None", 357, 110, 33, 10, ui::GroupStart},
-    {kScrollLock, Kind::RadioButton, "Scroll Lock", 357, 124, 49, 10},
-    {kCapsLock, Kind::RadioButton, "Caps Lock", 357, 138, 48, 10},
-    {kNumLock, Kind::RadioButton, "Num Lock", 357, 152, 46, 10},
-    {ui::kNoId, Kind::GroupBox, "Startup", 249, 170, 184, 31},
-    {kColdAndDark, Kind::PushButton, "Cold && Dark", 289, 182, 108, 14},
-    {ui::kNoId, Kind::GroupBox, "Pushback", 250, 204, 183, 31},
-    {kStandardPushback, Kind::RadioButton, "Standard", 274, 217, 45, 10, ui::GroupStart},
-    {kPpuPushback, Kind::RadioButton, "PPU", 358, 217, 29, 10},
-    {ui::kNoId, Kind::GroupBox, "Auto-Pause", 249, 238, 183, 31},
-    {kAutoPause, Kind::CheckBox, "Pause 20 NM before Top of Descent", 274, 251, 133, 10},
-    {kOk, Kind::DefaultButton, "Ok", 322, 272, 50, 14},
-    {kCancel, Kind::PushButton, "Cancel", 382, 272, 50, 14},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "Network Flight"), 7, 238,
+     211, 31},
+    {kFsuipc, Kind::CheckBox,
+     QT_TRANSLATE_NOOP("ConfigurationDialog", "Use FSUIPC for Squawk Box 3 support"), 32, 251, 147,
+     10},
+    {1012, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "MCDU Keyboard Input"), 248, 82,
+     184, 86},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("ConfigurationDialog", "Key Modifiers"), 266, 94, 57,
+     10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("ConfigurationDialog", "Key Locks"), 351, 95, 57, 10},
+    {kShift, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Shift"), 272, 110, 31, 10,
+     ui::GroupStart},
+    {kControl, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Control"), 272, 124, 39,
+     10},
+    {kControlShift, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Control-Shift"),
+     272, 138, 57, 10},
+    {kWindows, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Windows"), 272, 152, 45,
+     10},
+    {kNoLock, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "None"), 357, 110, 33, 10,
+     ui::GroupStart},
+    {kScrollLock, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Scroll Lock"), 357,
+     124, 49, 10},
+    {kCapsLock, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Caps Lock"), 357, 138,
+     48, 10},
+    {kNumLock, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Num Lock"), 357, 152,
+     46, 10},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "Startup"), 249, 170, 184,
+     31},
+    {kColdAndDark, Kind::PushButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Cold && Dark"), 289,
+     182, 108, 14},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "Pushback"), 250, 204, 183,
+     31},
+    {kStandardPushback, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Standard"),
+     274, 217, 45, 10, ui::GroupStart},
+    {kPpuPushback, Kind::RadioButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "PPU"), 358, 217, 29,
+     10},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("ConfigurationDialog", "Auto-Pause"), 249, 238,
+     183, 31},
+    {kAutoPause, Kind::CheckBox,
+     QT_TRANSLATE_NOOP("ConfigurationDialog", "Pause 20 NM before Top of Descent"), 274, 251, 133,
+     10},
+    {kOk, Kind::DefaultButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Ok"), 322, 272, 50, 14},
+    {kCancel, Kind::PushButton, QT_TRANSLATE_NOOP("ConfigurationDialog", "Cancel"), 382, 272, 50,
+     14},
 };
-constexpr ui::DialogTemplate kTemplate{"Configuration", 439, 293, kControls};
+constexpr ui::DialogTemplate kTemplate{QT_TRANSLATE_NOOP("ConfigurationDialog", "Configuration"),
+                                       439, 293, kControls, "ConfigurationDialog"};
 
 constexpr int kModifierButtons[] = {kShift, kControl, kControlShift, kWindows};
 
@@ -225,12 +258,17 @@ void ConfigurationDialog::onCommand(int id) {
         if (lastWrite_.ok && unchanged)
             read_ = profile::readContent(PrefsPath);
         if (!lastWrite_.ok) {
-            ui::reportWriteFailure(this, QStringLiteral("Cold & Dark request"), lastWrite_);
+            ui::reportWriteFailure(
+                this, QCoreApplication::translate("ConfigurationDialog", "Cold & Dark request"),
+                lastWrite_);
             break;
         }
-        ui::showMessage(
-            this, QStringLiteral("The aircraft will be Cold & Dark\nnext time you load it in FS."),
-            QStringLiteral("Status"), ui::MessageIcon::Information);
+        ui::showMessage(this,
+                        QCoreApplication::translate(
+                            "ConfigurationDialog",
+                            "The aircraft will be Cold & Dark\nnext time you load it in FS."),
+                        QCoreApplication::translate("ConfigurationDialog", "Status"),
+                        ui::MessageIcon::Information);
         break;
     }
     case kAutoPause:
@@ -252,7 +290,9 @@ void ConfigurationDialog::onCommand(int id) {
         lastWrite_ = prefs::setAll(read_);
         if (!lastWrite_.ok) {
             // Stay open: the choices are not lost, and Ok can be tried again.
-            ui::reportWriteFailure(this, QStringLiteral("preferences"), lastWrite_);
+            ui::reportWriteFailure(
+                this, QCoreApplication::translate("ConfigurationDialog", "preferences"),
+                lastWrite_);
             return;
         }
         done(1);

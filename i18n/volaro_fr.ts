@@ -1,0 +1,1178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AircraftSelector</name>
+    <message>
+        <source>Select an aircraft...</source>
+        <translation>Choisissez un avion...</translation>
+    </message>
+    <message>
+        <source>Aircraft Selector</source>
+        <translation>Choix de l&apos;avion</translation>
+    </message>
+</context>
+<context>
+    <name>CKeyAssigner</name>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Key Assignment</source>
+        <translation>Affectation de touche</translation>
+    </message>
+    <message>
+        <source>%1 is already assigned to
+</source>
+        <translation>%1 est déjà affectée à
+</translation>
+    </message>
+    <message>
+        <source>
+Replace: %1 gets %2, and %3 is left with no key.
+Keep Both: both commands react to %2.</source>
+        <translation>
+Remplacer : %1 reçoit %2, et %3 reste sans touche.
+Garder les deux : les deux commandes réagissent à %2.</translation>
+    </message>
+    <message>
+        <source>
+Replace: %1 gets %2, and the commands above are left with no key.
+Keep Both: all these commands react to %2.</source>
+        <translation>
+Remplacer : %1 reçoit %2, et les commandes ci-dessus restent sans touche.
+Garder les deux : toutes ces commandes réagissent à %2.</translation>
+    </message>
+    <message>
+        <source>Key already assigned</source>
+        <translation>Touche déjà affectée</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation>Garder les deux</translation>
+    </message>
+    <message>
+        <source>ALT modifier is not authorized, please use another.</source>
+        <translation>Le modificateur ALT n&apos;est pas autorisé, choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Press the key to assign,
+then OK to accept or Cancel to abort.</source>
+        <translation>Appuyez sur la touche à affecter,
+puis OK pour valider ou Annuler.</translation>
+    </message>
+</context>
+<context>
+    <name>CKeyConfig</name>
+    <message>
+        <source>Key Assignment</source>
+        <translation>Affectation de touche</translation>
+    </message>
+    <message>
+        <source>&amp;Change Assignment</source>
+        <translation>&amp;Changer l&apos;affectation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Key Assignments</source>
+        <translation>Affectation des touches</translation>
+    </message>
+    <message>
+        <source>Select a command</source>
+        <translation>Choisissez une commande</translation>
+    </message>
+    <message>
+        <source>Please select a command first.</source>
+        <translation>Choisissez d&apos;abord une commande.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>key assignments</source>
+        <translation>les affectations de touches</translation>
+    </message>
+</context>
+<context>
+    <name>CMainMenuDlg</name>
+    <message>
+        <source>Aircraft Configuration</source>
+        <translation>Configuration de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>Load Manager</source>
+        <translation>Gestion du chargement</translation>
+    </message>
+    <message>
+        <source>Fuel Planner</source>
+        <translation>Calcul carburant</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Volaro Config Volume 2</source>
+        <translation>Volaro Config Volume 2</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Affectation des touches</translation>
+    </message>
+    <message>
+        <source>NOTE: Any change made in the configuration window will be taken into account
+           only next time the aircraft is loaded in Flight Simulator.</source>
+        <translation>NOTE : toute modification faite dans la fenêtre de configuration ne sera prise en compte
+           qu&apos;au prochain chargement de l&apos;avion dans Flight Simulator.</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Sorry, this aircraft is not installed on your system</source>
+        <translation>Désolé, cet avion n&apos;est pas installé sur votre système</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>new payload</source>
+        <translation>la nouvelle charge marchande</translation>
+    </message>
+    <message>
+        <source>The new payload has been saved in the aircraft file (aircraft.cfg).
+It will be taken into account next time the aircraft is loaded in FS.</source>
+        <translation>La nouvelle charge marchande a été enregistrée dans le fichier de l&apos;avion (aircraft.cfg).
+Elle sera prise en compte au prochain chargement de l&apos;avion dans FS.</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationDialog</name>
+    <message>
+        <source>User Experience (Realism)</source>
+        <translation>Expérience (réalisme)</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>IRS Alignment Time</source>
+        <translation>Durée d&apos;alignement IRS</translation>
+    </message>
+    <message>
+        <source>Unit System</source>
+        <translation>Système d&apos;unités</translation>
+    </message>
+    <message>
+        <source>Metric System (KG)</source>
+        <translation>Métrique (kg)</translation>
+    </message>
+    <message>
+        <source>Imperial System (Lbs)</source>
+        <translation>Impérial (lb)</translation>
+    </message>
+    <message>
+        <source>Panel Sound Volume</source>
+        <translation>Volume sonore du tableau de bord</translation>
+    </message>
+    <message>
+        <source>Network Flight</source>
+        <translation>Vol en réseau</translation>
+    </message>
+    <message>
+        <source>Use FSUIPC for Squawk Box 3 support</source>
+        <translation>FSUIPC pour Squawk Box 3</translation>
+    </message>
+    <message>
+        <source>MCDU Keyboard Input</source>
+        <translation>Saisie MCDU au clavier</translation>
+    </message>
+    <message>
+        <source>Key Modifiers</source>
+        <translation>Modificateur</translation>
+    </message>
+    <message>
+        <source>Key Locks</source>
+        <translation>Verrouillage</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maj</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Control-Shift</source>
+        <translation>Ctrl-Maj</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Sans</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Arrêt défil</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Verr Maj</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Verr Num</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Cold &amp;&amp; Dark</source>
+        <translation>Cold &amp;&amp; Dark</translation>
+    </message>
+    <message>
+        <source>Pushback</source>
+        <translation>Pushback</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>PPU</source>
+        <translation>PPU</translation>
+    </message>
+    <message>
+        <source>Auto-Pause</source>
+        <translation>Pause automatique</translation>
+    </message>
+    <message>
+        <source>Pause 20 NM before Top of Descent</source>
+        <translation>Pause 20 NM avant le TOD</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Cold &amp; Dark request</source>
+        <translation>la demande Cold &amp; Dark</translation>
+    </message>
+    <message>
+        <source>The aircraft will be Cold &amp; Dark
+next time you load it in FS.</source>
+        <translation>L&apos;avion sera Cold &amp; Dark
+au prochain chargement dans FS.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>preferences</source>
+        <translation>les préférences</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade2Dlg</name>
+    <message>
+        <source>Volaro Upgrade v2 Installer</source>
+        <translation>Installation de Volaro Upgrade v2</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>DÉMARRER</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>You can not exit now before the aircraft gauge has 
+been upgraded to version 2.</source>
+        <translation>Vous ne pouvez pas quitter avant que la jauge de l&apos;avion 
+ait été mise à jour en version 2.</translation>
+    </message>
+    <message>
+        <source>ABORT</source>
+        <translation>ABANDON</translation>
+    </message>
+    <message>
+        <source>This application installs the Volaro Upgrade v2 and upgrades all the aircrafts accordingly.</source>
+        <translation>Cette application installe Volaro Upgrade v2 et met à jour tous les avions en conséquence.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeRun</name>
+    <message>
+        <source>Start the upgrader with the simulator folder as its argument.</source>
+        <translation>Lancez upgrader avec le dossier du simulateur en argument.</translation>
+    </message>
+    <message>
+        <source>No simulator folder was given on the command line: the gauges were looked for at the root of the current drive.</source>
+        <translation>Aucun dossier du simulateur n&apos;a été donné sur la ligne de commande : les jauges ont été cherchées à la racine du lecteur courant.</translation>
+    </message>
+    <message>
+        <source>The simulator folder %1 does not exist.</source>
+        <translation>Le dossier du simulateur %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>No gauge of the package was found in %1.</source>
+        <translation>Aucune jauge du paquet n&apos;a été trouvée dans %1.</translation>
+    </message>
+    <message>
+        <source>Nothing can be upgraded there: start the upgrader with the simulator folder the package is installed in.</source>
+        <translation>Rien ne peut y être mis à jour : lancez upgrader avec le dossier du simulateur où le paquet est installé.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>START is not offered: there is no gauge here to upgrade, as told below.</source>
+        <translation>DÉMARRER n&apos;est pas proposé : il n&apos;y a ici aucune jauge à mettre à jour, comme expliqué ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Press &apos;End&apos; to exit.</source>
+        <translation>Appuyez sur « Fin » pour quitter.</translation>
+    </message>
+    <message>
+        <source>This application will upgrade your Volaro aircrafts from Upgrade Version 1 to Version 2.</source>
+        <translation>Cette application va mettre à jour vos avions Volaro de l&apos;Upgrade version 1 à la version 2.</translation>
+    </message>
+    <message>
+        <source>This is for Upgrade V1 users ONLY, you MUST have the Upgrade Version 1 installed.</source>
+        <translation>Réservé aux utilisateurs de l&apos;Upgrade V1 : l&apos;Upgrade version 1 DOIT être installé.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t be surprised if you see DOS windows appear and disappear.</source>
+        <translation>Ne soyez pas surpris de voir des fenêtres DOS apparaître et disparaître.</translation>
+    </message>
+    <message>
+        <source>Press &apos;START&apos; to begin...</source>
+        <translation>Appuyez sur « DÉMARRER » pour commencer...</translation>
+    </message>
+    <message>
+        <source>The install log %1 could not be written: %2.</source>
+        <translation>Le journal d&apos;installation %1 n&apos;a pas pu être écrit : %2.</translation>
+    </message>
+    <message>
+        <source>No panel update needed.</source>
+        <translation>Aucune mise à jour du tableau de bord nécessaire.</translation>
+    </message>
+    <message>
+        <source>%1 gauge not installed, skipping</source>
+        <translation>Jauge %1 non installée, ignorée</translation>
+    </message>
+    <message>
+        <source>- Starting Update of the %1 gauge -</source>
+        <translation>- Début de la mise à jour de la jauge %1 -</translation>
+    </message>
+    <message>
+        <source>Checking the existence of the gauge backup...</source>
+        <translation>Recherche de la sauvegarde de la jauge...</translation>
+    </message>
+    <message>
+        <source>Upgrade v1 gauge file %1 already backup</source>
+        <translation>Fichier de jauge Upgrade v1 %1 déjà sauvegardé</translation>
+    </message>
+    <message>
+        <source>Upgrade v1 backup gauge file not found</source>
+        <translation>Sauvegarde de la jauge Upgrade v1 introuvable</translation>
+    </message>
+    <message>
+        <source>Checking the signature of the base gauge...</source>
+        <translation>Vérification de la signature de la jauge de base...</translation>
+    </message>
+    <message>
+        <source>Valid (Upgrade v1)</source>
+        <translation>Valide (Upgrade v1)</translation>
+    </message>
+    <message>
+        <source>Valid (MCDU Upgrade)</source>
+        <translation>Valide (MCDU Upgrade)</translation>
+    </message>
+    <message>
+        <source>The %1 gauge was not found...</source>
+        <translation>La jauge %1 est introuvable...</translation>
+    </message>
+    <message>
+        <source>Failure</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>The %1 gauge is not the right one.
+Please install Upgrade v1 first.</source>
+        <translation>La jauge %1 n&apos;est pas la bonne.
+Installez d&apos;abord l&apos;Upgrade v1.</translation>
+    </message>
+    <message>
+        <source>Creating backup gauge...</source>
+        <translation>Création de la sauvegarde de la jauge...</translation>
+    </message>
+    <message>
+        <source>Copying %1 to %2</source>
+        <translation>Copie de %1 vers %2</translation>
+    </message>
+    <message>
+        <source>Error in copying the backup gauge file</source>
+        <translation>Erreur lors de la copie de la sauvegarde de la jauge</translation>
+    </message>
+    <message>
+        <source>Creating the new gauge...</source>
+        <translation>Création de la nouvelle jauge...</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Error in launching the patching program...</source>
+        <translation>Erreur au lancement du programme de correctif...</translation>
+    </message>
+    <message>
+        <source>Checking the signature of the generated gauge...</source>
+        <translation>Vérification de la signature de la jauge créée...</translation>
+    </message>
+    <message>
+        <source>Successful.</source>
+        <translation>Réussi.</translation>
+    </message>
+    <message>
+        <source>The new gauge generation was not successful.
+Check failed...</source>
+        <translation>La création de la nouvelle jauge a échoué.
+Vérification négative...</translation>
+    </message>
+    <message>
+        <source>The new gauge file could not be found.
+Generation failed...</source>
+        <translation>Le fichier de la nouvelle jauge est introuvable.
+La création a échoué...</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Faulty generated gauge deleted.</source>
+        <translation>Jauge défectueuse supprimée.</translation>
+    </message>
+    <message>
+        <source>The faulty generated gauge could not be deleted</source>
+        <translation>La jauge défectueuse n&apos;a pas pu être supprimée</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Restoring the backup gauge...</source>
+        <translation>Restauration de la sauvegarde de la jauge...</translation>
+    </message>
+    <message>
+        <source>Gauge restore completed.</source>
+        <translation>Jauge restaurée.</translation>
+    </message>
+    <message>
+        <source>The backup gauge could not be restored</source>
+        <translation>La sauvegarde de la jauge n&apos;a pas pu être restaurée</translation>
+    </message>
+    <message>
+        <source>Updating aircraft.cfg...</source>
+        <translation>Mise à jour de aircraft.cfg...</translation>
+    </message>
+    <message>
+        <source>Creating a backup copy of the aircraft.cfg file named aircraft.upg1...</source>
+        <translation>Sauvegarde du fichier aircraft.cfg sous le nom aircraft.upg1...</translation>
+    </message>
+    <message>
+        <source>Error in copying the backup aircraft file</source>
+        <translation>Erreur lors de la copie de la sauvegarde du fichier de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>The aircraft file could not be updated: %1 (it is missing or cannot be read)</source>
+        <translation>Le fichier de l&apos;avion n&apos;a pas pu être mis à jour : %1 (absent ou illisible)</translation>
+    </message>
+    <message>
+        <source>Aircraft updated (ADF2 added).</source>
+        <translation>Avion mis à jour (ADF2 ajouté).</translation>
+    </message>
+    <message>
+        <source>The aircraft file could not be updated: %1 (%2)</source>
+        <translation>Le fichier de l&apos;avion n&apos;a pas pu être mis à jour : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Upgrade v2 already installed.</source>
+        <translation>Upgrade v2 déjà installé.</translation>
+    </message>
+    <message>
+        <source>%1 successfully upgraded in v2.</source>
+        <translation>%1 mis à jour en v2 avec succès.</translation>
+    </message>
+    <message>
+        <source>Fatal error for %1</source>
+        <translation>Erreur fatale pour %1</translation>
+    </message>
+    <message>
+        <source>Installation of Upgrade v2 successfully completed !!</source>
+        <translation>Installation de l&apos;Upgrade v2 réussie !</translation>
+    </message>
+    <message>
+        <source>Errors occured, please see the log file: %1</source>
+        <translation>Des erreurs se sont produites, voyez le journal : %1</translation>
+    </message>
+    <message>
+        <source>The simulator folder &quot;%1&quot; contains characters that the upgrade cannot use in a path.</source>
+        <translation>Le dossier du simulateur « %1 » contient des caractères que la mise à jour ne peut pas utiliser dans un chemin.</translation>
+    </message>
+    <message>
+        <source>The simulator folder given on the command line is too long: at most %1 characters can be used.</source>
+        <translation>Le dossier du simulateur donné sur la ligne de commande est trop long : %1 caractères au plus peuvent être utilisés.</translation>
+    </message>
+</context>
+<context>
+    <name>art</name>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Realism, units, sound, MCDU keyboard, cold &amp; dark</source>
+        <translation>Réalisme, unités, son, clavier MCDU, cold &amp; dark</translation>
+    </message>
+    <message>
+        <source>Load Manager</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Passengers, cargo and zero fuel weight</source>
+        <translation>Passagers, fret et masse sans carburant</translation>
+    </message>
+    <message>
+        <source>Fuel Planner</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <source>Trip fuel, reserves, block fuel and tanks</source>
+        <translation>Carburant d&apos;étape, réserves, carburant bloc, réservoirs</translation>
+    </message>
+    <message>
+        <source>Key Config</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts for 85 cockpit commands</source>
+        <translation>Raccourcis clavier de 85 commandes du cockpit</translation>
+    </message>
+    <message>
+        <source>preferences of the aircraft package</source>
+        <translation>préférences du paquet de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>Passengers</source>
+        <translation>Passagers</translation>
+    </message>
+    <message>
+        <source>Cargo</source>
+        <translation>Fret</translation>
+    </message>
+    <message>
+        <source>Zero Fuel Weight</source>
+        <translation>Masse sans carburant</translation>
+    </message>
+    <message>
+        <source>Twin-engine, long range</source>
+        <translation>Biréacteur, long-courrier</translation>
+    </message>
+    <message>
+        <source>Twin-engine, stretched cabin</source>
+        <translation>Biréacteur, cabine allongée</translation>
+    </message>
+    <message>
+        <source>Four-engine, long range</source>
+        <translation>Quadriréacteur, long-courrier</translation>
+    </message>
+    <message>
+        <source>Four-engine, ultra long range</source>
+        <translation>Quadriréacteur, très long-courrier</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>show this text</source>
+        <translation>affiche ce texte</translation>
+    </message>
+    <message>
+        <source>unknown argument &apos;%1&apos;</source>
+        <translation>argument inconnu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: </source>
+        <translation>Usage : </translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>Exit status: </source>
+        <translation>Code de sortie : </translation>
+    </message>
+    <message>
+        <source>See &apos;%1 --help&apos;.</source>
+        <translation>Voir &apos;%1 --help&apos;.</translation>
+    </message>
+    <message>
+        <source>print the resolved simulator folder and preferences path</source>
+        <translation>affiche le dossier du simulateur et le chemin des préférences retenus</translation>
+    </message>
+    <message>
+        <source>print the preferences</source>
+        <translation>affiche les préférences</translation>
+    </message>
+    <message>
+        <source>print every command with its shortcut</source>
+        <translation>affiche chaque commande avec son raccourci</translation>
+    </message>
+    <message>
+        <source>show or save the payload of one aircraft</source>
+        <translation>affiche ou enregistre la charge marchande d&apos;un avion</translation>
+    </message>
+    <message>
+        <source>compute a fuel plan</source>
+        <translation>calcule un plan carburant</translation>
+    </message>
+    <message>
+        <source>list the kept versions of the files the tools replaced</source>
+        <translation>liste les versions conservées des fichiers remplacés par les outils</translation>
+    </message>
+    <message>
+        <source>put a kept version of a file, or a whole save, back</source>
+        <translation>remet une version conservée d&apos;un fichier, ou tout un enregistrement</translation>
+    </message>
+    <message>
+        <source>write the load sheet of a flight as a PDF</source>
+        <translation>écrit le devis de masse d&apos;un vol en PDF</translation>
+    </message>
+    <message>
+        <source>configurator: no display to show the main menu on.
+Use &apos;configurator --screenshots DIR&apos; to render every window to PNG files,
+or a command that needs no display (see --help).
+</source>
+        <translation>configurator : aucun écran pour afficher le menu principal.
+Utilisez &apos;configurator --screenshots DIR&apos; pour dessiner chaque fenêtre en PNG,
+ou une commande qui n&apos;a pas besoin d&apos;écran (voir --help).
+</translation>
+    </message>
+    <message>
+        <source>configurator: cannot create the folder %1</source>
+        <translation>configurator : impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>0 done, 1 the simulator folder is missing, 2 bad arguments</source>
+        <translation>0&#xa0;fait, 1&#xa0;dossier du simulateur absent, 2&#xa0;arguments incorrects</translation>
+    </message>
+    <message>
+        <source>No backups in %1</source>
+        <translation>Aucune sauvegarde dans %1</translation>
+    </message>
+    <message>
+        <source>Backups in %1</source>
+        <translation>Sauvegardes dans %1</translation>
+    </message>
+    <message>
+        <source>save %1</source>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 octet</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>name the keys as this keyboard layout does (else the one in force)</source>
+        <translation>nomme les touches comme cette disposition de clavier (sinon celle en vigueur)</translation>
+    </message>
+    <message>
+        <source>Key assignments from %1 (French keyboard layout)</source>
+        <translation>Affectation des touches de %1 (clavier français)</translation>
+    </message>
+    <message>
+        <source>Key assignments from %1 (English keyboard layout)</source>
+        <translation>Affectation des touches de %1 (clavier anglais)</translation>
+    </message>
+    <message>
+        <source>Prints every command of the key assignments with its shortcut, as the
+key assignments window loads them from Prefs.cfg: a cheat sheet.</source>
+        <translation>Affiche chaque commande de l&apos;affectation des touches avec son raccourci, tel
+que la fenêtre d&apos;affectation les lit dans Prefs.cfg : un aide-mémoire.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 the simulator folder is missing or Prefs.cfg cannot be read, 2 bad arguments</source>
+        <translation>0&#xa0;fait, 1&#xa0;dossier du simulateur absent ou Prefs.cfg illisible, 2&#xa0;arguments incorrects</translation>
+    </message>
+    <message>
+        <source>--layout needs &apos;en&apos; or &apos;fr&apos;</source>
+        <translation>--layout attend &apos;en&apos; ou &apos;fr&apos;</translation>
+    </message>
+    <message>
+        <source>, not &apos;%1&apos;</source>
+        <translation>, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Prints the simulator folder and the preferences path as the tools compose
+them, then the folder and the preferences file they name on this system.</source>
+        <translation>Affiche le dossier du simulateur et le chemin des préférences tels que les
+outils les composent, puis le dossier et le fichier qu&apos;ils désignent sur ce
+système.</translation>
+    </message>
+    <message>
+        <source>0 done, 2 bad arguments</source>
+        <translation>0&#xa0;fait, 2&#xa0;arguments incorrects</translation>
+    </message>
+    <message>
+        <source>Simulator folder: </source>
+        <translation>Dossier du simulateur : </translation>
+    </message>
+    <message>
+        <source>Preferences file: </source>
+        <translation>Fichier des préférences : </translation>
+    </message>
+    <message>
+        <source>Prints the preferences of section Common of Prefs.cfg as the configuration
+window reads them (defaults applied to missing or unusable values).</source>
+        <translation>Affiche les préférences de la section Common de Prefs.cfg telles que la fenêtre
+de configuration les lit (valeurs par défaut pour les valeurs absentes ou
+inutilisables).</translation>
+    </message>
+    <message>
+        <source>render every window to a PNG file in DIR (no display needed)</source>
+        <translation>dessine chaque fenêtre dans un fichier PNG de DIR (sans écran)</translation>
+    </message>
+    <message>
+        <source>Commands (no display needed; &apos;configurator COMMAND --help&apos; for their options):</source>
+        <translation>Commandes (sans écran ; &apos;configurator COMMANDE --help&apos; pour leurs options) :</translation>
+    </message>
+    <message>
+        <source>Without a command, opens the main menu (needs a display).</source>
+        <translation>Sans commande, ouvre le menu principal (il faut un écran).</translation>
+    </message>
+    <message>
+        <source>the simulator folder (else %1, else %2, else the working directory + \..\..)</source>
+        <translation>le dossier du simulateur (sinon %1, sinon %2, sinon le dossier courant + \..\..)</translation>
+    </message>
+    <message>
+        <source>0 done, 1 failed, 2 bad arguments, 3 aircraft not installed</source>
+        <translation>0&#xa0;fait, 1&#xa0;échec, 2&#xa0;arguments incorrects, 3&#xa0;avion non installé</translation>
+    </message>
+    <message>
+        <source>--fs-root needs a folder</source>
+        <translation>--fs-root attend un dossier</translation>
+    </message>
+    <message>
+        <source>--screenshots needs one folder</source>
+        <translation>--screenshots attend un dossier</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>the version to put back (1, the newest)</source>
+        <translation>la version à remettre (1, la plus récente)</translation>
+    </message>
+    <message>
+        <source>put back every file of save N, as &apos;configurator backups&apos; numbers them</source>
+        <translation>remet chaque fichier de l&apos;enregistrement N, numéroté comme par &apos;configurator backups&apos;</translation>
+    </message>
+    <message>
+        <source>no backups of %1 in %2 (see &apos;configurator backups&apos;)</source>
+        <translation>aucune sauvegarde de %1 dans %2 (voir &apos;configurator backups&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 has %2 kept version(s); there is no version %3</source>
+        <translation>%1 a %2 version(s) conservée(s) ; il n&apos;y a pas de version %3</translation>
+    </message>
+    <message>
+        <source>version %1 (kept %2, %3)</source>
+        <translation>version %1 (conservée le %2, %3)</translation>
+    </message>
+    <message>
+        <source>could not restore %1 to %2: %3; the file has been left as it was</source>
+        <translation>impossible de remettre %1 à %2 : %3 ; le fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>%1 already holds %2; nothing was changed.</source>
+        <translation>%1 contient déjà %2 ; rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>Restored %1 to %2.</source>
+        <translation>%1 remis à %2.</translation>
+    </message>
+    <message>
+        <source>The content it replaced is now version 1: &apos;configurator restore %1&apos; undoes this.</source>
+        <translation>Le contenu remplacé est maintenant la version 1 : &apos;configurator restore %1&apos; annule ceci.</translation>
+    </message>
+    <message>
+        <source>there is no save %1 in %2 (see &apos;configurator backups&apos;)</source>
+        <translation>il n&apos;y a pas d&apos;enregistrement %1 dans %2 (voir &apos;configurator backups&apos;)</translation>
+    </message>
+    <message>
+        <source>could not restore save %1: %2; every file has been left as it was</source>
+        <translation>impossible de remettre l&apos;enregistrement %1 : %2 ; chaque fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>Save %1, kept %2:</source>
+        <translation>Enregistrement %1, conservé le %2 :</translation>
+    </message>
+    <message>
+        <source>version %1, %2</source>
+        <translation>version %1, %2</translation>
+    </message>
+    <message>
+        <source>could not restore %1 (%2): %3; that file has been left as it was</source>
+        <translation>impossible de remettre %1 (%2) : %3 ; ce fichier est resté tel quel</translation>
+    </message>
+    <message>
+        <source>restored %1 (%2)</source>
+        <translation>remis %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unchanged %1 (it already holds %2)</source>
+        <translation>inchangé %1 (il contient déjà %2)</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été changé.</translation>
+    </message>
+    <message>
+        <source>The contents it replaced are now save %1: &apos;configurator restore --save %1&apos; undoes this.</source>
+        <translation>Les contenus remplacés sont maintenant l&apos;enregistrement %1 : &apos;configurator restore --save %1&apos; annule ceci.</translation>
+    </message>
+    <message>
+        <source>Puts a kept version of FILE back in one replacement of the file, after keeping
+its current content as the newest version (so a restore can be undone too).
+FILE is the file as &apos;configurator backups&apos; names it, its path on this system
+(for example .../Korvanta/Volaro/Prefs.cfg); version 1 is the newest.
+With --save, every file of that save is put back at once (a payload save of
+the A330-200 writes both engine variants), or none when one of them cannot
+be; what they held is kept as one save again.</source>
+        <translation>Remet une version conservée de FILE en un seul remplacement du fichier, après
+avoir conservé son contenu actuel comme version la plus récente (on peut donc
+annuler). FILE est le fichier tel que &apos;configurator backups&apos; le nomme, son
+chemin sur ce système (par exemple .../Korvanta/Volaro/Prefs.cfg) ; la version
+1 est la plus récente. Avec --save, chaque fichier de cet enregistrement est
+remis d&apos;un coup (un enregistrement de charge marchande de l&apos;A330-200 écrit les
+deux variantes moteur), ou aucun si l&apos;un d&apos;eux ne peut l&apos;être ; leur contenu
+est conservé comme un nouvel enregistrement.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 no such version or save, a file could not be written or the simulator folder is missing, 2 bad arguments</source>
+        <translation>0&#xa0;fait, 1&#xa0;version ou enregistrement inexistant, fichier impossible à écrire ou dossier du simulateur absent, 2&#xa0;arguments incorrects</translation>
+    </message>
+    <message>
+        <source>--version needs a number from 1</source>
+        <translation>--version attend un nombre à partir de 1</translation>
+    </message>
+    <message>
+        <source>--save needs a number from 1</source>
+        <translation>--save attend un nombre à partir de 1</translation>
+    </message>
+    <message>
+        <source>--save puts back whole saves: give it no FILE or --version</source>
+        <translation>--save remet des enregistrements entiers : ne lui donnez ni FILE ni --version</translation>
+    </message>
+    <message>
+        <source>name one FILE to restore</source>
+        <translation>nommez un FILE à remettre</translation>
+    </message>
+    <message>
+        <source>print JSON instead of text</source>
+        <translation>affiche du JSON au lieu de texte</translation>
+    </message>
+    <message>
+        <source>the simulator folder (see &apos;configurator --help&apos;)</source>
+        <translation>le dossier du simulateur (voir &apos;configurator --help&apos;)</translation>
+    </message>
+    <message>
+        <source>is not set</source>
+        <translation>n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>is not a folder</source>
+        <translation>n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>no simulator folder is set (give --fs-root DIR)</source>
+        <translation>aucun dossier du simulateur n&apos;est défini (donnez --fs-root DIR)</translation>
+    </message>
+    <message>
+        <source>the simulator folder %1 %2</source>
+        <translation>le dossier du simulateur %1 %2</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>non installée</translation>
+    </message>
+    <message>
+        <source>Upgrade v1 (base MCDU Upgrade), would be upgraded</source>
+        <translation>Upgrade v1 (base MCDU Upgrade), serait mise à jour</translation>
+    </message>
+    <message>
+        <source>Upgrade v1 (base Upgrade v1), would be upgraded</source>
+        <translation>Upgrade v1 (base Upgrade v1), serait mise à jour</translation>
+    </message>
+    <message>
+        <source>already version 2</source>
+        <translation>déjà en version 2</translation>
+    </message>
+    <message>
+        <source>unknown (neither Upgrade v1 nor MCDU Upgrade), a run would refuse it</source>
+        <translation>inconnue (ni Upgrade v1 ni MCDU Upgrade), une exécution la refuserait</translation>
+    </message>
+    <message>
+        <source>none (panel gauge)</source>
+        <translation>aucun (jauge du tableau de bord)</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>version 2 settings present</source>
+        <translation>réglages de la version 2 présents</translation>
+    </message>
+    <message>
+        <source>version 2 settings missing</source>
+        <translation>réglages de la version 2 absents</translation>
+    </message>
+    <message>
+        <source>Upgrade check of %1 (nothing was changed)</source>
+        <translation>Vérification de la mise à jour de %1 (rien n&apos;a été changé)</translation>
+    </message>
+    <message>
+        <source>%1; .upg1 backup: %2; aircraft.cfg: %3</source>
+        <translation>%1 ; sauvegarde .upg1 : %2 ; aircraft.cfg : %3</translation>
+    </message>
+    <message>
+        <source>present</source>
+        <translation>présente</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>error: %1</source>
+        <translation>erreur : %1</translation>
+    </message>
+    <message>
+        <source>The installer folder %1 is missing: a run creates it for its log.</source>
+        <translation>Le dossier de l&apos;installateur %1 est absent : une exécution le crée pour son journal.</translation>
+    </message>
+    <message>
+        <source>A run would report errors for %1 of %2 gauges.</source>
+        <translation>Une exécution signalerait des erreurs pour %1 des %2 jauges.</translation>
+    </message>
+    <message>
+        <source>A run has nothing to do: %1 already version 2, %2 not installed.</source>
+        <translation>Une exécution n&apos;a rien à faire : %1 déjà en version 2, %2 non installée(s).</translation>
+    </message>
+    <message>
+        <source>A run would succeed: %1 to upgrade, %2 already version 2, %3 not installed.</source>
+        <translation>Une exécution réussirait : %1 à mettre à jour, %2 déjà en version 2, %3 non installée(s).</translation>
+    </message>
+    <message>
+        <source>--json goes with --check</source>
+        <translation>--json va avec --check</translation>
+    </message>
+    <message>
+        <source>--check and --screenshots exclude each other</source>
+        <translation>--check et --screenshots s&apos;excluent</translation>
+    </message>
+    <message>
+        <source>--check needs the simulator folder</source>
+        <translation>--check attend le dossier du simulateur</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>--screenshots needs a folder</source>
+        <translation>--screenshots attend un dossier</translation>
+    </message>
+    <message>
+        <source>--screenshots takes one folder</source>
+        <translation>--screenshots n&apos;accepte qu&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>upgrader: cannot create the folder %1</source>
+        <translation>upgrader : impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>upgrader: the pictures could not all be written into %1</source>
+        <translation>upgrader : les images n&apos;ont pas toutes pu être écrites dans %1</translation>
+    </message>
+    <message>
+        <source>Opens the installer window, which moves the nine gauges of the package from
+Upgrade v1 to version 2 when START is pressed. The simulator folder is every
+argument joined by single blanks, so a folder with blanks may be given
+unquoted; an argument that begins with &quot;--&quot; is an option. On a folder that
+holds none of the gauges the window says so and offers End only.</source>
+        <translation>Ouvre la fenêtre d&apos;installation, qui fait passer les neuf jauges du paquet de
+l&apos;Upgrade v1 à la version 2 quand on appuie sur DÉMARRER. Le dossier du
+simulateur est la suite des arguments joints par des espaces simples : un
+dossier avec des espaces peut être donné sans guillemets ; un argument qui
+commence par &quot;--&quot; est une option. Sur un dossier qui ne contient aucune des
+jauges, la fenêtre le dit et ne propose que Fin.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 failed, 2 bad arguments</source>
+        <translation>0&#xa0;fait, 1&#xa0;échec, 2&#xa0;arguments incorrects</translation>
+    </message>
+    <message>
+        <source>tell for each gauge what a run would do, changing nothing:
+no file is written, no log, no window (exit 0 when a run would
+succeed or has nothing to do, 1 when it would report an error
+or the folder holds none of the gauges)</source>
+        <translation>dit pour chaque jauge ce que ferait une exécution, sans rien changer :
+aucun fichier écrit, aucun journal, aucune fenêtre (sortie 0 si une
+exécution réussirait ou n&apos;a rien à faire, 1 si elle signalerait une
+erreur ou si le dossier ne contient aucune des jauges)</translation>
+    </message>
+    <message>
+        <source>with --check: the same as JSON</source>
+        <translation>avec --check : la même chose en JSON</translation>
+    </message>
+    <message>
+        <source>render the window before START and after a run to PNG files</source>
+        <translation>dessine la fenêtre avant DÉMARRER et après une exécution en fichiers PNG</translation>
+    </message>
+    <message>
+        <source>the Wine registry</source>
+        <translation>le registre de Wine</translation>
+    </message>
+    <message>
+        <source>the registry</source>
+        <translation>le registre</translation>
+    </message>
+</context>
+<context>
+    <name>ui</name>
+    <message>
+        <source>Another program has changed this file since the window opened:
+</source>
+        <translation>Un autre programme a modifié ce fichier depuis l&apos;ouverture de la fenêtre :
+</translation>
+    </message>
+    <message>
+        <source>Another program has changed these files since the window opened:
+</source>
+        <translation>Un autre programme a modifié ces fichiers depuis l&apos;ouverture de la fenêtre :
+</translation>
+    </message>
+    <message>
+        <source>
+
+Overwrite: save your settings over that change.
+Cancel: keep the file as it is now and go back to the window.</source>
+        <translation>
+
+Écraser : enregistrer vos réglages par-dessus cette modification.
+Annuler : garder le fichier tel qu&apos;il est et revenir à la fenêtre.</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Fichier modifié</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Écraser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved in the file
+%2
+(%3).
+That file has been left as it was.</source>
+        <translation>Impossible d&apos;enregistrer %1 dans le fichier
+%2
+(%3).
+Ce fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+</context>
+</TS>
