@@ -8,6 +8,7 @@
 #include "configurator/cli/backupcommands.h"
 #include "configurator/cli/fuelcommand.h"
 #include "configurator/cli/keyscommand.h"
+#include "configurator/cli/limitscommand.h"
 #include "configurator/cli/loadsheetcommand.h"
 #include "configurator/cli/pathscommand.h"
 #include "configurator/cli/payloadcommand.h"
@@ -37,6 +38,8 @@ const CommandEntry kCommands[] = {
     {"payload", "show or save the payload of one aircraft", &runPayloadCommand,
      &payloadCommandSyntax},
     {"fuel", "compute a fuel plan", &runFuelCommand, &fuelCommandSyntax},
+    {"limits", "show or set your own weight and CG limits of a type", &runLimitsCommand,
+     &limitsCommandSyntax},
     {"backups", "list the kept versions of the files the tools replaced", &runBackupsCommand,
      &backupsCommandSyntax},
     {"restore", "put a kept version of a file, or a whole save, back", &runRestoreCommand,

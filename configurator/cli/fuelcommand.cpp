@@ -10,6 +10,7 @@
 #include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -34,6 +35,46 @@ QJsonValue jsonCg(std::optional<double> cg) {
 
 QJsonValue jsonWeight(std::optional<std::int32_t> weight) {
     return weight ? QJsonValue(*weight) : QJsonValue(QJsonValue::Null);
+}
+
+QString rangeText(const fuel::CgRange& range) {
+    return QStringLiteral("%1 - %2 % MAC")
+        .arg(fuel::cgLimitText(range.forward), fuel::cgLimitText(range.aft));
+}
+
+// The limits in force with their source, and the verdict on each CG.
+template <class Row> void printCgLimits(const fuel::FlightCgLimits& limits, const Row& row) {
+    if (!limits.source) {
+        row("CG limits", QStringLiteral("not known"));
+        return;
+    }
+    row("CG limits", fuel::cgLimitsCaption(*limits.source));
+    const auto verdict = [&](const char* label, const std::optional<fuel::CgRange>& range,
+                             const std::optional<fuel::CgCheck>& check) {
+        if (!range)
+            return;
+        QString text = rangeText(*range);
+        if (check)
+            text += check->within()                      ? QStringLiteral(": within")
+                    : check->side == fuel::CgSide::AftOf ? QStringLiteral(": aft of it")
+                                                         : QStringLiteral(": forward of it");
+        row(label, text);
+    };
+    verdict("ZFW CG limits", limits.zeroFuel, limits.zeroFuelCheck);
+    verdict("TOW CG limits", limits.takeoff, limits.takeoffCheck);
+    verdict("LW CG limits", limits.landing, limits.landingCheck);
+    if (limits.fileBeside)
+        row("File CG limits", rangeText(*limits.fileBeside) + QStringLiteral(" (not used)"));
+}
+
+QJsonValue jsonRange(const std::optional<fuel::CgRange>& range) {
+    if (!range)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonArray{jsonCg(range->forward), jsonCg(range->aft)};
+}
+
+QJsonValue jsonWithin(const std::optional<fuel::CgCheck>& check) {
+    return check ? QJsonValue(check->within()) : QJsonValue(QJsonValue::Null);
 }
 
 void printText(const fuel::FlightModel& flight, QTextStream& out) {
@@ -88,14 +129,15 @@ void printText(const fuel::FlightModel& flight, QTextStream& out) {
     row("LW CG", cgText(balance.landingCg));
     if (!balance.unavailable.isEmpty())
         out << "(no take-off and landing CG: " << balance.unavailable << ")\n";
+    printCgLimits(summary.cgLimits, row);
     if (const auto invalid = flight.faultText())
         out << "\n" << QString(*invalid).replace(u'\n', u' ') << "\n";
     if (fuel::exceedsCapacity(tanks)) {
         out << "\nWarning.\nThis fuel quantity may be too low for this trip.\n"
             << "(" << shown.remainder << ' ' << symbol << " do not fit in the tanks)\n";
     }
-    if (limits.anyExceeded())
-        out << "\n" << fuel::limitsWarningText(limits, unit) << "\n";
+    if (const QString warning = flight.limitsWarningText(); !warning.isEmpty())
+        out << "\n" << warning << "\n";
     if (!flight.fault() && flight.zeroFuelWeightBelowEmpty())
         out << "\n" << flight.noSheetReason()->replace(u'\n', u' ') << "\n";
 }
@@ -123,6 +165,7 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, QTextStream
     const fuel::FlightWeights& weights = summary.weights;
     const fuel::FlightLimits& limits = summary.limits;
     const fuel::FlightBalance& balance = summary.balance;
+    const fuel::FlightCgLimits& cgLimits = summary.cgLimits;
     QJsonObject json{
         {QStringLiteral("aircraft"), QLatin1String(aircraft.designation)},
         {QStringLiteral("trip_fuel"), shown.tripFuel},
@@ -155,6 +198,16 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, QTextStream
         {QStringLiteral("cg_unavailable"), balance.unavailable.isEmpty()
                                                ? QJsonValue(QJsonValue::Null)
                                                : QJsonValue(balance.unavailable)},
+        {QStringLiteral("cg_limits_source"),
+         cgLimits.source ? QJsonValue(QLatin1String(fuel::cgLimitsSourceKey(*cgLimits.source)))
+                         : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("takeoff_cg_limits"), jsonRange(cgLimits.takeoff)},
+        {QStringLiteral("landing_cg_limits"), jsonRange(cgLimits.landing)},
+        {QStringLiteral("zfw_cg_limits"), jsonRange(cgLimits.zeroFuel)},
+        {QStringLiteral("takeoff_cg_within_limits"), jsonWithin(cgLimits.takeoffCheck)},
+        {QStringLiteral("landing_cg_within_limits"), jsonWithin(cgLimits.landingCheck)},
+        {QStringLiteral("zfw_cg_within_limits"), jsonWithin(cgLimits.zeroFuelCheck)},
+        {QStringLiteral("file_cg_limits"), jsonRange(cgLimits.fileBeside)},
         {QStringLiteral("zfw_from_payload"), zfwFromPayload},
         {QStringLiteral("zero_fuel_weight_below_empty"), flight.zeroFuelWeightBelowEmpty()},
         // What the plan was made of, so that an import can be checked.

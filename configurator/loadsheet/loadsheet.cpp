@@ -41,6 +41,43 @@ QString cgText(std::optional<double> cg) {
     return QString::fromStdString(balance::percentMacWithUnit(cg));
 }
 
+// "18.0 - 37.9", the forward and aft limits as a sheet prints them beside a CG.
+QString cgRangeText(const std::optional<fuel::CgRange>& range) {
+    if (!range)
+        return {};
+    return QStringLiteral("%1 - %2").arg(fuel::cgLimitText(range->forward),
+                                         fuel::cgLimitText(range->aft));
+}
+
+// "TOW yes, LAW yes", with the zero fuel CG first where it is judged.
+QString withinText(const fuel::FlightCgLimits& limits) {
+    QStringList parts;
+    const auto add = [&](const char* name, const std::optional<fuel::CgCheck>& check) {
+        if (check)
+            parts << QStringLiteral("%1 %2").arg(QLatin1String(name), check->within()
+                                                                          ? QStringLiteral("yes")
+                                                                          : QStringLiteral("NO"));
+    };
+    add("ZFW", limits.zeroFuelCheck);
+    add("TOW", limits.takeoffCheck);
+    add("LAW", limits.landingCheck);
+    return parts.isEmpty() ? QStringLiteral("---") : parts.join(QStringLiteral(", "));
+}
+
+QString cgSourceText(const fuel::FlightCgLimits& limits) {
+    if (!limits.source)
+        return QStringLiteral("not known");
+    switch (*limits.source) {
+    case fuel::CgLimitsSource::Manufacturer:
+        return QStringLiteral("manufacturer's charts, approx.");
+    case fuel::CgLimitsSource::Pilot:
+        return QStringLiteral("entered by the pilot");
+    case fuel::CgLimitsSource::AircraftFile:
+        break;
+    }
+    return QStringLiteral("aircraft file");
+}
+
 // The registration the aircraft file gives its first livery: letters, digits
 // and dashes only, as a header prints it.
 QString registrationOf(const CLoadManager& payload) {
@@ -144,11 +181,15 @@ Sheet makeSheet(const Flight& f) {
     sheet.sections.push_back(weights);
 
     const fuel::FlightBalance& balance = f.summary.balance;
-    sheet.sections.push_back({QStringLiteral("Balance"),
-                              {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg)},
-                               {QStringLiteral("MACTOW"), cgText(balance.takeoffCg)},
-                               {QStringLiteral("MACLAW"), cgText(balance.landingCg)}},
-                              true});
+    const fuel::FlightCgLimits& cgLimits = f.summary.cgLimits;
+    sheet.sections.push_back(
+        {QStringLiteral("Balance"),
+         {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg), cgRangeText(cgLimits.zeroFuel)},
+          {QStringLiteral("MACTOW"), cgText(balance.takeoffCg), cgRangeText(cgLimits.takeoff)},
+          {QStringLiteral("MACLAW"), cgText(balance.landingCg), cgRangeText(cgLimits.landing)},
+          {QStringLiteral("CG within limits"), withinText(cgLimits)},
+          {QStringLiteral("CG limits"), cgSourceText(cgLimits)}},
+         true});
 
     const fuel::FuelPlanInput& in = f.input;
     sheet.sections.push_back(
@@ -188,6 +229,14 @@ Sheet makeSheet(const Flight& f) {
     if (f.plan.tooShortForAltitude)
         sheet.notes << QStringLiteral("WARNING: the distance is too short for the cruising "
                                       "altitude; this fuel plan is not valid.");
+    const QString outside = fuel::cgLimitsWarningText(cgLimits);
+    for (const QString& line : outside.split(u'\n', Qt::SkipEmptyParts))
+        sheet.notes << QStringLiteral("WARNING: %1.").arg(line);
+    if (cgLimits.fileBeside)
+        sheet.notes << QStringLiteral("The aircraft file's own CG limits, %1 %2 MAC, differ "
+                                      "from the manufacturer's used here.")
+                           .arg(cgRangeText(cgLimits.fileBeside))
+                           .arg(QLatin1Char('%'));
     if (!balance.unavailable.isEmpty())
         sheet.notes << QStringLiteral("No take-off and landing CG: %1.").arg(balance.unavailable);
     if (f.payloadGivesOtherZfw)

@@ -63,6 +63,8 @@ public:
         kBalanceChart = 1062,
         // Under the zero fuel weight: its maximum, when the table knows it.
         kZeroFuelMax = 1063,
+        // In the Weight and Balance group: the pilot's own limits.
+        kLimits = 1064,
     };
 
     // Shows `model`, which outlives the window: its aircraft, its entries
@@ -97,6 +99,8 @@ private:
     void importFlightPlan();
     void exportLoadSheet();
     void showBalanceChart();
+    void editLimits();
+    void showCgLimits();
     void showBalance();
     void showTanks();
     void showResults();
