@@ -15,34 +15,34 @@ namespace {
 using ui::Kind;
 
 constexpr ui::Control kLimitsControls[] = {
-    {CLimitsDialog::kIntro, Kind::Text, "", 7, 7, 266, 27},
+    {CLimitsDialog::kIntro, Kind::Text, "", 7, 7, 326, 27},
 
     {ui::kNoId, Kind::Text, "MZFW", 7, 40, 50, 10},
     {CLimitsDialog::kMaxZeroFuel, Kind::Edit, "", 60, 38, 50, 12, ui::Right},
-    {CLimitsDialog::kZeroFuelUnit, Kind::Text, "kg", 113, 40, 24, 10},
-    {CLimitsDialog::kZeroFuelInForce, Kind::Text, "", 140, 40, 133, 10},
+    {CLimitsDialog::kZeroFuelUnit, Kind::Text, "kg", 113, 40, 27, 10},
+    {CLimitsDialog::kZeroFuelInForce, Kind::Text, "", 142, 40, 191, 10},
     {ui::kNoId, Kind::Text, "MLW", 7, 56, 50, 10},
     {CLimitsDialog::kMaxLanding, Kind::Edit, "", 60, 54, 50, 12, ui::Right},
-    {CLimitsDialog::kLandingUnit, Kind::Text, "kg", 113, 56, 24, 10},
-    {CLimitsDialog::kLandingInForce, Kind::Text, "", 140, 56, 133, 10},
+    {CLimitsDialog::kLandingUnit, Kind::Text, "kg", 113, 56, 27, 10},
+    {CLimitsDialog::kLandingInForce, Kind::Text, "", 142, 56, 191, 10},
     {ui::kNoId, Kind::Text, "Forward CG", 7, 72, 50, 10},
     {CLimitsDialog::kCgForward, Kind::Edit, "", 60, 70, 50, 12, ui::Right},
-    {ui::kNoId, Kind::Text, "% MAC", 113, 72, 24, 10},
-    {CLimitsDialog::kForwardInForce, Kind::Text, "", 140, 72, 133, 10},
+    {ui::kNoId, Kind::Text, "% MAC", 113, 72, 27, 10},
+    {CLimitsDialog::kForwardInForce, Kind::Text, "", 142, 72, 191, 10},
     {ui::kNoId, Kind::Text, "Aft CG", 7, 88, 50, 10},
     {CLimitsDialog::kCgAft, Kind::Edit, "", 60, 86, 50, 12, ui::Right},
-    {ui::kNoId, Kind::Text, "% MAC", 113, 88, 24, 10},
-    {CLimitsDialog::kAftInForce, Kind::Text, "", 140, 88, 133, 10},
+    {ui::kNoId, Kind::Text, "% MAC", 113, 88, 27, 10},
+    {CLimitsDialog::kAftInForce, Kind::Text, "", 142, 88, 191, 10},
 
-    {ui::kNoId, Kind::GroupBox, "Where the figures come from", 7, 104, 266, 74},
-    {CLimitsDialog::kSources, Kind::Text, "", 13, 115, 254, 60},
+    {ui::kNoId, Kind::GroupBox, "Where the figures come from", 7, 104, 326, 62},
+    {CLimitsDialog::kSources, Kind::Text, "", 13, 115, 314, 48},
 
-    {CLimitsDialog::kReset, Kind::PushButton, "&Reset", 7, 184, 50, 14},
-    {1, Kind::DefaultButton, "OK", 169, 184, 50, 14},
-    {2, Kind::PushButton, "Cancel", 223, 184, 50, 14},
+    {CLimitsDialog::kReset, Kind::PushButton, "&Reset", 7, 172, 50, 14},
+    {1, Kind::DefaultButton, "OK", 229, 172, 50, 14},
+    {2, Kind::PushButton, "Cancel", 283, 172, 50, 14},
 };
 
-constexpr ui::DialogTemplate kLimitsTemplate{"Limits", 280, 205, kLimitsControls};
+constexpr ui::DialogTemplate kLimitsTemplate{"Limits", 340, 193, kLimitsControls};
 
 constexpr int kLimitFields[] = {CLimitsDialog::kMaxZeroFuel, CLimitsDialog::kMaxLanding,
                                 CLimitsDialog::kCgForward, CLimitsDialog::kCgAft};
@@ -51,21 +51,20 @@ QString limitCgText(double cg) {
     return fuel::cgLimitText(cg);
 }
 
-// "18.0 to 21.4 over the weight", or the one figure of a constant limit.
-QString cgLineText(const fuel::CgLimitLine& line) {
+// "18.0 to 21.4", the span of a limit over the weight, or its one figure.
+QString cgSpanText(const fuel::CgLimitLine& line) {
     if (line.corners.empty())
         return {};
     const auto [low, high] =
         std::minmax_element(line.corners.begin(), line.corners.end(),
                             [](const CgCorner& a, const CgCorner& b) { return a.cgMac < b.cgMac; });
-    if (line.corners.size() == 1 || low->cgMac == high->cgMac)
+    if (low->cgMac == high->cgMac)
         return limitCgText(low->cgMac);
-    return QStringLiteral("%1 to %2 by weight")
-        .arg(limitCgText(low->cgMac), limitCgText(high->cgMac));
+    return QStringLiteral("%1 to %2").arg(limitCgText(low->cgMac), limitCgText(high->cgMac));
 }
 
 QString cgSourceName(fuel::CgLimitsSource source) {
-    return source == fuel::CgLimitsSource::Manufacturer ? QStringLiteral("manufacturer's charts")
+    return source == fuel::CgLimitsSource::Manufacturer ? QStringLiteral("charts")
                                                         : QStringLiteral("aircraft file");
 }
 
@@ -107,13 +106,16 @@ CLimitsDialog::CLimitsDialog(const fuel::FlightModel& flight, QSettings& setting
     control<QLabel>(kLandingInForce)->setText(weightInForce(table.maxLanding));
     if (table.cg) {
         const QString name = cgSourceName(table.cg->source);
+        const QString byWeight =
+            table.cg->holdAtEveryWeight() ? QString() : QStringLiteral(" by weight");
         control<QLabel>(kForwardInForce)
-            ->setText(QStringLiteral("%1: %2").arg(name, cgLineText(table.cg->forward)));
+            ->setText(
+                QStringLiteral("%1: %2%3").arg(name, cgSpanText(table.cg->forward), byWeight));
         const QString aft =
             table.cg->holdAtEveryWeight()
-                ? cgLineText(table.cg->aftTakeoff)
-                : QStringLiteral("%1 (landing %2)")
-                      .arg(cgLineText(table.cg->aftTakeoff), cgLineText(table.cg->aftLanding));
+                ? cgSpanText(table.cg->aftTakeoff)
+                : QStringLiteral("%1, landing %2")
+                      .arg(cgSpanText(table.cg->aftTakeoff), cgSpanText(table.cg->aftLanding));
         control<QLabel>(kAftInForce)->setText(QStringLiteral("%1: %2").arg(name, aft));
     } else {
         control<QLabel>(kForwardInForce)->setText(QStringLiteral("not known"));
