@@ -154,10 +154,10 @@ std::optional<PilotLimitsProblem> checkPilotLimits(const AircraftType& type,
     if (limits.cgForward || limits.cgAft) {
         if (!limits.cgAft)
             return PilotLimitsProblem{PilotFigure::CgAft, 0, 100,
-                                      QStringLiteral("given with the forward limit")};
+                                      QStringLiteral("give both CG limits or neither")};
         if (!limits.cgForward)
             return PilotLimitsProblem{PilotFigure::CgForward, 0, 100,
-                                      QStringLiteral("given with the aft limit")};
+                                      QStringLiteral("give both CG limits or neither")};
         if (!(*limits.cgAft >= 0 && *limits.cgAft <= 100))
             return PilotLimitsProblem{PilotFigure::CgAft, 0, 100, QStringLiteral("% MAC")};
         if (!(*limits.cgForward >= 0 && *limits.cgForward < *limits.cgAft))

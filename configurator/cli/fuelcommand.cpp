@@ -48,7 +48,8 @@ template <class Row> void printCgLimits(const fuel::FlightCgLimits& limits, cons
         row("CG limits", QStringLiteral("not known"));
         return;
     }
-    row("CG limits", fuel::cgLimitsCaption(*limits.source));
+    // "from the manufacturer's ...": the caption after its first two words.
+    row("CG limits", fuel::cgLimitsCaption(*limits.source).section(u' ', 2));
     const auto verdict = [&](const char* label, const std::optional<fuel::CgRange>& range,
                              const std::optional<fuel::CgCheck>& check) {
         if (!range)
@@ -261,6 +262,9 @@ const cli::CommandSyntax& fuelCommandSyntax() {
         "with the underload; and the centre of gravity (% MAC) at zero fuel,\n"
         "take-off and landing when the plan is for the payload saved in the\n"
         "aircraft.cfg. Without --zfw the zero fuel weight is that payload's.\n"
+        "Each CG is judged against the CG limits at its weight: yours ('configurator\n"
+        "limits'), else the manufacturer's planning charts (A330 types), else the\n"
+        "aircraft file's CG_forward_limit and CG_aft_limit.\n"
         "With --ofp, distance (air distance, else route distance), altitude, cost\n"
         "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
         "its pounds turned into kilograms; a figure given on the line replaces the\n"

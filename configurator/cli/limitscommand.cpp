@@ -36,8 +36,8 @@ std::vector<cli::Option> limitsOptions() {
 }
 
 // A CG limit as given: a number from 0 to 100, kept to a tenth.
-std::optional<QString> readCg(const cli::ParsedLine& line, const cli::Option& option,
-                              std::optional<double>& value) {
+std::optional<QString> limitsReadCg(const cli::ParsedLine& line, const cli::Option& option,
+                                    std::optional<double>& value) {
     if (!line.isSet(option))
         return std::nullopt;
     bool ok = false;
@@ -49,7 +49,7 @@ std::optional<QString> readCg(const cli::ParsedLine& line, const cli::Option& op
     return std::nullopt;
 }
 
-const cli::Option& optionOf(PilotFigure figure) {
+const cli::Option& limitsOptionOf(PilotFigure figure) {
     switch (figure) {
     case PilotFigure::MaxZeroFuel:
         return kMzfwOption;
@@ -63,17 +63,17 @@ const cli::Option& optionOf(PilotFigure figure) {
     return kCgAftOption;
 }
 
-QString figureText(double value) {
+QString limitsFigureText(double value) {
     return value == std::floor(value) ? QString::number(static_cast<long long>(value))
                                       : QString::number(value, 'f', 1);
 }
 
-QString rangeText(const fuel::CgRange& range) {
+QString limitsRangeText(const fuel::CgRange& range) {
     return QStringLiteral("%1 - %2 % MAC")
         .arg(fuel::cgLimitText(range.forward), fuel::cgLimitText(range.aft));
 }
 
-QString lineText(const fuel::CgLimitLine& line, const QString& unit, WeightUnit shown) {
+QString limitsLineText(const fuel::CgLimitLine& line, const QString& unit, WeightUnit shown) {
     if (line.corners.size() == 1)
         return fuel::cgLimitText(line.corners.front().cgMac) + QStringLiteral(" % MAC");
     QStringList corners;
@@ -85,8 +85,8 @@ QString lineText(const fuel::CgLimitLine& line, const QString& unit, WeightUnit 
     return corners.join(QStringLiteral(", ")) + QStringLiteral(" (% MAC)");
 }
 
-void printText(const AircraftType& type, const fuel::TypeLimits& limits, WeightUnit unit,
-               QTextStream& out) {
+void limitsPrintText(const AircraftType& type, const fuel::TypeLimits& limits, WeightUnit unit,
+                     QTextStream& out) {
     const QString symbol = QLatin1String(unitSymbol(unit));
     const auto row = [&](const char* label, const QString& value) {
         out << QString::fromLatin1(label).leftJustified(16) << value << "\n";
@@ -108,21 +108,21 @@ void printText(const AircraftType& type, const fuel::TypeLimits& limits, WeightU
         row("CG limits", QStringLiteral("not known"));
     } else {
         const fuel::CgLimits& cg = *limits.cg;
-        row("CG limits", fuel::cgLimitsCaption(cg.source));
-        row("  forward", lineText(cg.forward, symbol, unit));
+        row("CG limits", fuel::cgLimitsCaption(cg.source).section(u' ', 2));
+        row("  forward", limitsLineText(cg.forward, symbol, unit));
         if (cg.holdAtEveryWeight()) {
-            row("  aft", lineText(cg.aftTakeoff, symbol, unit));
+            row("  aft", limitsLineText(cg.aftTakeoff, symbol, unit));
         } else {
-            row("  aft, take-off", lineText(cg.aftTakeoff, symbol, unit));
-            row("  aft, landing", lineText(cg.aftLanding, symbol, unit));
+            row("  aft, take-off", limitsLineText(cg.aftTakeoff, symbol, unit));
+            row("  aft, landing", limitsLineText(cg.aftLanding, symbol, unit));
         }
     }
     if (limits.fileCg && (!limits.cg || limits.cg->source != fuel::CgLimitsSource::AircraftFile))
         row("aircraft.cfg CG",
-            rangeText(*limits.fileCg) + (limits.fileBeside
-                                             ? QStringLiteral(" (not used; differs by more "
-                                                              "than 1 % MAC)")
-                                             : QStringLiteral(" (not used)")));
+            limitsRangeText(*limits.fileCg) + (limits.fileBeside
+                                                   ? QStringLiteral(" (not used; differs by more "
+                                                                    "than 1 % MAC)")
+                                                   : QStringLiteral(" (not used)")));
     if (limits.maxZeroFuel && limits.maxZeroFuel->source == fuel::LimitSource::Manufacturer)
         out << "Weights from " << fuel::manufacturerWeightsSource() << ".\n";
     if (limits.cg && limits.cg->source == fuel::CgLimitsSource::Manufacturer)
@@ -130,14 +130,14 @@ void printText(const AircraftType& type, const fuel::TypeLimits& limits, WeightU
     out << fuel::simulationOnlyText() << "\n";
 }
 
-QJsonValue jsonWeight(const std::optional<fuel::SourcedWeight>& w) {
+QJsonValue limitsJsonWeight(const std::optional<fuel::SourcedWeight>& w) {
     return w ? QJsonValue(w->weight) : QJsonValue(QJsonValue::Null);
 }
-QJsonValue jsonSource(const std::optional<fuel::SourcedWeight>& w) {
+QJsonValue limitsJsonSource(const std::optional<fuel::SourcedWeight>& w) {
     return w ? QJsonValue(QLatin1String(fuel::limitSourceKey(w->source)))
              : QJsonValue(QJsonValue::Null);
 }
-QJsonValue jsonLine(const fuel::CgLimitLine& line, WeightUnit unit) {
+QJsonValue limitsJsonLine(const fuel::CgLimitLine& line, WeightUnit unit) {
     QJsonArray corners;
     for (const CgCorner& corner : line.corners)
         corners.append(QJsonArray{line.corners.size() == 1
@@ -146,34 +146,34 @@ QJsonValue jsonLine(const fuel::CgLimitLine& line, WeightUnit unit) {
                                   *balance::roundedToTenth(corner.cgMac)});
     return corners;
 }
-QJsonValue jsonRange(const std::optional<fuel::CgRange>& range) {
+QJsonValue limitsJsonRange(const std::optional<fuel::CgRange>& range) {
     if (!range)
         return QJsonValue(QJsonValue::Null);
     return QJsonArray{*balance::roundedToTenth(range->forward),
                       *balance::roundedToTenth(range->aft)};
 }
 
-void printJson(const AircraftType& type, const fuel::TypeLimits& limits, WeightUnit unit,
-               QTextStream& out) {
+void limitsPrintJson(const AircraftType& type, const fuel::TypeLimits& limits, WeightUnit unit,
+                     QTextStream& out) {
     QJsonObject json{
         {QStringLiteral("aircraft"), QLatin1String(type.designation)},
-        {QStringLiteral("max_zero_fuel_weight"), jsonWeight(limits.maxZeroFuel)},
-        {QStringLiteral("max_zero_fuel_weight_source"), jsonSource(limits.maxZeroFuel)},
-        {QStringLiteral("max_landing_weight"), jsonWeight(limits.maxLanding)},
-        {QStringLiteral("max_landing_weight_source"), jsonSource(limits.maxLanding)},
-        {QStringLiteral("max_takeoff_weight"), jsonWeight(limits.maxTakeoff)},
+        {QStringLiteral("max_zero_fuel_weight"), limitsJsonWeight(limits.maxZeroFuel)},
+        {QStringLiteral("max_zero_fuel_weight_source"), limitsJsonSource(limits.maxZeroFuel)},
+        {QStringLiteral("max_landing_weight"), limitsJsonWeight(limits.maxLanding)},
+        {QStringLiteral("max_landing_weight_source"), limitsJsonSource(limits.maxLanding)},
+        {QStringLiteral("max_takeoff_weight"), limitsJsonWeight(limits.maxTakeoff)},
         {QStringLiteral("cg_limits_source"),
          limits.cg ? QJsonValue(QLatin1String(fuel::cgLimitsSourceKey(limits.cg->source)))
                    : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("file_cg_limits"), jsonRange(limits.fileCg)},
+        {QStringLiteral("file_cg_limits"), limitsJsonRange(limits.fileCg)},
         {QStringLiteral("unit"), QLatin1String(unitSymbol(unit))},
     };
     if (limits.cg) {
         // Corners [weight, % MAC]; a limit constant over the weight has one
         // corner without a weight.
-        json.insert(QStringLiteral("cg_forward"), jsonLine(limits.cg->forward, unit));
-        json.insert(QStringLiteral("cg_aft_takeoff"), jsonLine(limits.cg->aftTakeoff, unit));
-        json.insert(QStringLiteral("cg_aft_landing"), jsonLine(limits.cg->aftLanding, unit));
+        json.insert(QStringLiteral("cg_forward"), limitsJsonLine(limits.cg->forward, unit));
+        json.insert(QStringLiteral("cg_aft_takeoff"), limitsJsonLine(limits.cg->aftTakeoff, unit));
+        json.insert(QStringLiteral("cg_aft_landing"), limitsJsonLine(limits.cg->aftLanding, unit));
     }
     out << QJsonDocument(json).toJson(QJsonDocument::Compact) << "\n";
 }
@@ -231,7 +231,7 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
     }
     for (const auto& [option, limit] :
          {std::pair{&kCgForwardOption, &given.cgForward}, std::pair{&kCgAftOption, &given.cgAft}}) {
-        if (const auto error = readCg(line, *option, *limit))
+        if (const auto error = limitsReadCg(line, *option, *limit))
             return cli::badArguments(syntax, *error, err);
     }
     const bool reset = line.isSet(kResetOption);
@@ -259,6 +259,13 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
             if (*limit && (*limit)->unit != unit)
                 **limit = PilotWeight{(*limit)->inUnit(unit), unit};
         }
+        if (kept.cgForward.has_value() != kept.cgAft.has_value())
+            return cli::badArguments(
+                syntax,
+                QStringLiteral("--cg-forward and --cg-aft go together: no %1 CG limit of "
+                               "yours is kept")
+                    .arg(kept.cgForward ? QStringLiteral("aft") : QStringLiteral("forward")),
+                err);
         const auto mtowKg =
             saved.maxGrossLb
                 ? std::optional(weight::rounded(*saved.maxGrossLb * weight::kPoundsToKilograms))
@@ -266,9 +273,10 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
         if (const auto problem = checkPilotLimits(type, kept, unit, mtowKg)) {
             const bool cg =
                 problem->figure == PilotFigure::CgForward || problem->figure == PilotFigure::CgAft;
-            QString text = QStringLiteral("--%1 must be from %2 to %3")
-                               .arg(optionOf(problem->figure).name(), figureText(problem->lowest),
-                                    figureText(problem->highest));
+            QString text =
+                QStringLiteral("--%1 must be from %2 to %3")
+                    .arg(limitsOptionOf(problem->figure).name(), limitsFigureText(problem->lowest),
+                         limitsFigureText(problem->highest));
             if (!cg)
                 text += u' ' + QLatin1String(unitSymbol(unit));
             if (!problem->why.isEmpty())
@@ -283,8 +291,8 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
     const fuel::TypeLimits limits =
         fuel::typeLimits(type, saved.payload.get(), saved.maxGrossLb, saved.pilot, unit);
     if (line.isSet(cli_options::kJsonOption))
-        printJson(type, limits, unit, out);
+        limitsPrintJson(type, limits, unit, out);
     else
-        printText(type, limits, unit, out);
+        limitsPrintText(type, limits, unit, out);
     return cli::kExitOk;
 }

@@ -69,13 +69,13 @@ QString cgSourceText(const fuel::FlightCgLimits& limits) {
         return QStringLiteral("not known");
     switch (*limits.source) {
     case fuel::CgLimitsSource::Manufacturer:
-        return QStringLiteral("manufacturer's charts, approx.");
+        return QStringLiteral("the manufacturer's charts, approximate");
     case fuel::CgLimitsSource::Pilot:
         return QStringLiteral("entered by the pilot");
     case fuel::CgLimitsSource::AircraftFile:
         break;
     }
-    return QStringLiteral("aircraft file");
+    return QStringLiteral("the aircraft file's");
 }
 
 // The registration the aircraft file gives its first livery: letters, digits
@@ -187,8 +187,8 @@ Sheet makeSheet(const Flight& f) {
          {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg), cgRangeText(cgLimits.zeroFuel)},
           {QStringLiteral("MACTOW"), cgText(balance.takeoffCg), cgRangeText(cgLimits.takeoff)},
           {QStringLiteral("MACLAW"), cgText(balance.landingCg), cgRangeText(cgLimits.landing)},
-          {QStringLiteral("CG within limits"), withinText(cgLimits)},
-          {QStringLiteral("CG limits"), cgSourceText(cgLimits)}},
+          {QStringLiteral("CG within limits"), withinText(cgLimits), {}, false, true},
+          {QStringLiteral("CG limits"), cgSourceText(cgLimits), {}, false, true}},
          true});
 
     const fuel::FuelPlanInput& in = f.input;
@@ -255,6 +255,10 @@ QStringList sheetLines(const Sheet& sheet) {
     for (const Section& section : sheet.sections) {
         lines << QString() << section.heading;
         for (const Row& row : section.rows) {
+            if (row.wide) {
+                lines << QStringLiteral("  %1: %2").arg(row.label, row.value);
+                continue;
+            }
             QString line = QStringLiteral("  ") + row.label.leftJustified(30) + u' ' + row.value;
             if (!row.limit.isEmpty())
                 line += QStringLiteral("   ") + row.limit;

@@ -273,10 +273,10 @@ TEST_F(OneFlightTest, EveryPlaceShowsOneFigurePerQuantityAndEverySheetAddsUp) {
         EXPECT_EQ(aircraft.cgLimits != nullptr, cgLimits.source.has_value());
         for (const auto& [name, page] : sheets) {
             SCOPED_TRACE(name);
-            const QString expected = within.isEmpty() ? QStringLiteral("---")
-                                                      : within.join(QStringLiteral(", "));
-            const QRegularExpression verdict(
-                QStringLiteral("CG within limits\s+%1").arg(QRegularExpression::escape(expected)));
+            const QString expected =
+                within.isEmpty() ? QStringLiteral("---") : within.join(QStringLiteral(", "));
+            const QRegularExpression verdict(QStringLiteral("CG within limits:\\s+%1")
+                                                 .arg(QRegularExpression::escape(expected)));
             EXPECT_TRUE(verdict.match(page).hasMatch()) << page.toStdString();
         }
         expectOneFigureEach();
