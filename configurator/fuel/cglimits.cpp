@@ -142,15 +142,16 @@ std::optional<CgRange> fileLimitsBeside(const std::optional<CgLimits>& inForce,
                                         const std::optional<CgRange>& file) {
     if (!inForce || !file || inForce->source != CgLimitsSource::Manufacturer)
         return std::nullopt;
-    const auto differs = [](const CgLimitLine& line, double value) {
-        for (const CgCorner& corner : line.corners) {
-            if (std::fabs(corner.cgMac - value) > 1)
-                return true;
-        }
-        return false;
+    // The file's constant limits against the charts' outermost ones.
+    const auto most = [](const CgLimitLine& line, bool aft) {
+        double value = line.corners.empty() ? 0 : line.corners.front().cgMac;
+        for (const CgCorner& corner : line.corners)
+            value = aft ? std::max(value, corner.cgMac) : std::min(value, corner.cgMac);
+        return value;
     };
-    if (differs(inForce->forward, file->forward) || differs(inForce->aftTakeoff, file->aft) ||
-        differs(inForce->aftLanding, file->aft))
+    const double forward = most(inForce->forward, false);
+    const double aft = std::max(most(inForce->aftTakeoff, true), most(inForce->aftLanding, true));
+    if (std::fabs(file->forward - forward) > 1 || std::fabs(file->aft - aft) > 1)
         return file;
     return std::nullopt;
 }

@@ -59,7 +59,8 @@ std::optional<CgLimits> cgLimitsInForce(const AircraftType& type, const PilotLim
                                         const std::optional<CgRange>& file);
 
 // The file's limits, to be shown beside the manufacturer's in force when
-// either differs by more than 1 % MAC; nothing otherwise.
+// either differs by more than 1 % MAC from the charts' outermost limit on
+// its side (the most forward, the most aft); nothing otherwise.
 std::optional<CgRange> fileLimitsBeside(const std::optional<CgLimits>& inForce,
                                         const std::optional<CgRange>& file);
 

@@ -49,6 +49,14 @@ QString cgRangeText(const std::optional<fuel::CgRange>& range) {
                                          fuel::cgLimitText(range->aft));
 }
 
+// "TOW 18.0 - 38.1, LAW 18.0 - 39.5", or "14.0 - 39.0 at every weight".
+QString cgLimitsText(const fuel::FlightCgLimits& limits) {
+    if (limits.zeroFuel)
+        return cgRangeText(limits.zeroFuel) + QStringLiteral(" at every weight");
+    return QStringLiteral("TOW %1, LAW %2")
+        .arg(cgRangeText(limits.takeoff), cgRangeText(limits.landing));
+}
+
 // "TOW yes, LAW yes", with the zero fuel CG first where it is judged.
 QString withinText(const fuel::FlightCgLimits& limits) {
     QStringList parts;
@@ -182,14 +190,23 @@ Sheet makeSheet(const Flight& f) {
 
     const fuel::FlightBalance& balance = f.summary.balance;
     const fuel::FlightCgLimits& cgLimits = f.summary.cgLimits;
-    sheet.sections.push_back(
-        {QStringLiteral("Balance"),
-         {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg), cgRangeText(cgLimits.zeroFuel)},
-          {QStringLiteral("MACTOW"), cgText(balance.takeoffCg), cgRangeText(cgLimits.takeoff)},
-          {QStringLiteral("MACLAW"), cgText(balance.landingCg), cgRangeText(cgLimits.landing)},
-          {QStringLiteral("CG within limits"), withinText(cgLimits), {}, false, true},
-          {QStringLiteral("CG limits"), cgSourceText(cgLimits), {}, false, true}},
-         true});
+    Section balanceRows{QStringLiteral("Balance"),
+                        {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg)},
+                         {QStringLiteral("MACTOW"), cgText(balance.takeoffCg)},
+                         {QStringLiteral("MACLAW"), cgText(balance.landingCg)}},
+                        true};
+    const auto line = [&](const QString& label, const QString& value) {
+        balanceRows.rows.push_back({label, value, {}, false, true});
+    };
+    if (cgLimits.source) {
+        line(QStringLiteral("CG limits (% MAC)"), cgLimitsText(cgLimits));
+        line(QStringLiteral("CG within limits"), withinText(cgLimits));
+        line(QStringLiteral("Limits from"), cgSourceText(cgLimits));
+    } else {
+        line(QStringLiteral("CG limits"), QStringLiteral("not known"));
+        line(QStringLiteral("CG within limits"), QStringLiteral("---"));
+    }
+    sheet.sections.push_back(balanceRows);
 
     const fuel::FuelPlanInput& in = f.input;
     sheet.sections.push_back(

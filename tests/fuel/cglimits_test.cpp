@@ -106,15 +106,16 @@ TEST(CgLimits, TakeoffAndLandingCgAtEachLimitAndATenthBeyond) {
         // The manufacturer's charts give no zero fuel limit: drawn, not judged.
         EXPECT_FALSE(flight.zeroFuelCheck);
         const QString warning = fuel::cgLimitsWarningText(flight);
-        if (c.side == fuel::CgSide::AftOf)
-            EXPECT_EQ(warning, QStringLiteral("%1 CG %2 % MAC is aft of the %3 limit %4 % MAC")
-                                   .arg(c.takeoff ? QStringLiteral("TOW") : QStringLiteral("LW"),
-                                        fuel::cgLimitText(c.cg),
-                                        c.takeoff ? QStringLiteral("take-off")
-                                                  : QStringLiteral("landing"),
-                                        QLatin1String(c.limitShown)));
-        else if (c.side == fuel::CgSide::Within)
+        if (c.side == fuel::CgSide::AftOf) {
+            EXPECT_EQ(warning,
+                      QStringLiteral("%1 CG %2 % MAC is aft of the %3 limit %4 % MAC")
+                          .arg(c.takeoff ? QStringLiteral("TOW") : QStringLiteral("LW"),
+                               fuel::cgLimitText(c.cg),
+                               c.takeoff ? QStringLiteral("take-off") : QStringLiteral("landing"),
+                               QLatin1String(c.limitShown)));
+        } else if (c.side == fuel::CgSide::Within) {
             EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+        }
     }
 }
 
@@ -164,8 +165,8 @@ protected:
 
     testing_support::TempDir sim_;
     testing_support::TempDir settingsFolder_;
-    testing_support::ScopedEnv settings_{
-        "VOLARO_SETTINGS_FILE", (settingsFolder_.path() / "settings.ini").string()};
+    testing_support::ScopedEnv settings_{"VOLARO_SETTINGS_FILE",
+                                         (settingsFolder_.path() / "settings.ini").string()};
 };
 
 constexpr char kFileLimits[] = "CG_forward_limit=0.14\r\nCG_aft_limit=0.39\r\n";
@@ -186,9 +187,9 @@ TEST_F(CgLimitsFlight, FileLimitsJudgeEveryCgAndAFileWithoutThemGivesNull) {
 
     install("A340-300", "");
     const QJsonObject none = fuelJson("A340-300");
-    for (const char* key : {"cg_limits_source", "takeoff_cg_limits", "landing_cg_limits",
-                            "zfw_cg_limits", "takeoff_cg_within_limits",
-                            "landing_cg_within_limits", "zfw_cg_within_limits"})
+    for (const char* key :
+         {"cg_limits_source", "takeoff_cg_limits", "landing_cg_limits", "zfw_cg_limits",
+          "takeoff_cg_within_limits", "landing_cg_within_limits", "zfw_cg_within_limits"})
         EXPECT_TRUE(value(none, key).isNull()) << key;
     EXPECT_TRUE(value(none, "takeoff_cg_mac").isDouble()); // a CG, only no limits
 
@@ -199,6 +200,7 @@ TEST_F(CgLimitsFlight, FileLimitsJudgeEveryCgAndAFileWithoutThemGivesNull) {
     EXPECT_EQ(value(a333, "cg_limits_source"), QJsonValue(QStringLiteral("manufacturer")));
     EXPECT_EQ(value(a333, "file_cg_limits"), QJsonValue(fileRange));
     EXPECT_TRUE(value(a333, "zfw_cg_within_limits").isNull());
+    // Within 1 % MAC of the charts' most forward (15.0) and most aft (40.6).
     install("A330-300", "CG_forward_limit=0.15\r\nCG_aft_limit=0.40\r\n");
     EXPECT_TRUE(value(fuelJson("A330-300"), "file_cg_limits").isNull());
 }
@@ -236,8 +238,7 @@ TEST_F(CgLimitsFlight, LimitsAndVerdictsAreTheSameInKilogramsAndPounds) {
                                 "takeoff_cg_within_limits", "landing_cg_within_limits"}) {
             EXPECT_EQ(value(kg, key), value(lb, key)) << key;
         }
-        EXPECT_EQ(value(kg, "takeoff_cg_within_limits"),
-                  QJsonValue(inKg.takeoffCheck->within()));
+        EXPECT_EQ(value(kg, "takeoff_cg_within_limits"), QJsonValue(inKg.takeoffCheck->within()));
         EXPECT_EQ(value(kg, "takeoff_cg_limits"),
                   QJsonValue(QJsonArray{*balance::roundedToTenth(inKg.takeoff->forward),
                                         *balance::roundedToTenth(inKg.takeoff->aft)}));
@@ -246,6 +247,7 @@ TEST_F(CgLimitsFlight, LimitsAndVerdictsAreTheSameInKilogramsAndPounds) {
 
 TEST_F(CgLimitsFlight, PilotsLimitsReplaceTheTablesAndResetBringsThemBack) {
     install("A330-300", kFileLimits);
+    install("A340-300", kFileLimits);
     CommandRun set =
         limits(QStringLiteral("--aircraft A330-300 --mzfw 170000 --mlw 182000 --cg-forward 20 "
                               "--cg-aft 30.04"));

@@ -1,11 +1,11 @@
 #include "common/ui/coloredit.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
-#include "configurator/app/fuelplannertool.h"
 #include "configurator/aircraft/pilotlimits.h"
+#include "configurator/app/fuelplannertool.h"
 #include "configurator/fuel/dialogs/fuelplanner.h"
-#include "configurator/fuel/dialogs/limitsdialog.h"
 #include "configurator/fuel/dialogs/fuelscreenshots.h"
+#include "configurator/fuel/dialogs/limitsdialog.h"
 #include "configurator/fuel/fuelunits.h"
 #include "configurator/load/balance.h"
 #include "configurator/load/loadmanager.h"
@@ -160,7 +160,13 @@ TEST_F(FuelPlannerTest, WorkedExampleFillsEveryResultField) {
     fuel::FlightModel opened = *sessionFlight();
     CFuelPlanner planner(opened);
     planExample(planner);
-    EXPECT_TRUE(messages.messages().empty());
+    // 170000 kg is above the A330-200's MZFW of 168000 kg: one WARNING.
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("WARNING"));
+    EXPECT_TRUE(messages.messages()[0].text.contains(
+        QStringLiteral("zero fuel weight of 170000 kg is above\nthe maximum zero fuel weight of "
+                       "168000 kg")))
+        << messages.messages()[0].text.toStdString();
     EXPECT_EQ(text(planner, P::kTripFuel), "45996");
     EXPECT_EQ(text(planner, P::kBlockFuel), "49495");
     EXPECT_EQ(text(planner, P::kInnerLeft), "24747 (73.3%)");
@@ -428,6 +434,7 @@ TEST_F(FuelPlannerTest, ImportedPlanFillsTheFlightAndValidatesToItsKilograms) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + (c.pounds ? " in lb" : " in kg"));
+        messages.clear();
         choose(c.aircraft);
         fuel::FlightModel opened = *sessionFlight();
         CFuelPlanner planner(opened);
@@ -451,7 +458,15 @@ TEST_F(FuelPlannerTest, ImportedPlanFillsTheFlightAndValidatesToItsKilograms) {
         const fuel::FuelPlan expected = fuel::PlanFuel(*aircraftOfCode(c.aircraft), c.kilograms);
         EXPECT_EQ(text(planner, P::kBlockFuel),
                   std::to_string(fuel::toDisplayUnit(expected.blockFuel, planner.unit())));
-        EXPECT_TRUE(messages.messages().empty());
+        // The A330-200 plan's 170000 kg is above its MZFW of 168000 kg.
+        if (c.aircraft == kA330_200) {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_TRUE(messages.messages()[0].text.contains(
+                QStringLiteral("the maximum zero fuel weight of %1")
+                    .arg(fuel::toDisplayUnit(168000, planner.unit()))));
+        } else {
+            EXPECT_TRUE(messages.messages().empty());
+        }
     }
 }
 
@@ -524,8 +539,10 @@ TEST_F(FuelPlannerTest, ScreenshotsShowComputedPlansAndLeaveTheSessionAlone) {
     choose(kA340_600, 123456);
     testing_support::TempDir dir;
     const QStringList files = saveFuelScreenshots(QString::fromStdString(dir.path().string()));
-    EXPECT_EQ(files.size(), 3);
-    EXPECT_TRUE(files.last().endsWith(QStringLiteral("fuel-planner-after-import.png")));
+    // No aircraft installed: no balance charts, the Limits window all the same.
+    ASSERT_EQ(files.size(), 4);
+    EXPECT_TRUE(files[2].endsWith(QStringLiteral("fuel-planner-after-import.png")));
+    EXPECT_TRUE(files.last().endsWith(QStringLiteral("limits.png")));
     for (const QString& file : files)
         EXPECT_TRUE(std::filesystem::file_size(file.toStdString()) > 1000);
     EXPECT_EQ(CurrentAircraft, kA340_600);
@@ -547,9 +564,11 @@ TEST_F(FuelPlannerTest, TakeoffAndLandingWeightsShowAndFollowTheUnit) {
     planner.control<QRadioButton>(P::kImperial)->click();
     EXPECT_EQ(text(planner, P::kTakeoffWeight), "483454");
     EXPECT_EQ(text(planner, P::kLandingWeight), "382052");
-    EXPECT_EQ(text(planner, P::kTakeoffUnit), "lb");
-    EXPECT_EQ(text(planner, P::kLandingUnit), "lb");
-    EXPECT_TRUE(messages.messages().empty()); // no aircraft.cfg: no check
+    EXPECT_EQ(text(planner, P::kTakeoffUnit), "lb");            // no aircraft.cfg: no MTOW
+    EXPECT_EQ(text(planner, P::kLandingUnit), "max 396825 lb"); // the table's 180000 kg
+    // The MZFW of 168000 kg is the table's too: the one WARNING is of it.
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_FALSE(messages.messages()[0].text.contains(QStringLiteral("take-off weight")));
 }
 
 TEST_F(FuelPlannerTest, TakeoffWeightAboveTheMaximumWarnsAfterTheCapacityWarning) {
@@ -723,6 +742,8 @@ TEST_F(FuelPlannerTest, ZeroFuelAndLandingMaximaShowAndMarkTheirWeights) {
 
 } // namespace
 
+namespace {
+
 // An A330-300 loaded far aft on a short flight: its take-off CG lies aft of
 // the manufacturer's take-off limit at its weight. The window marks it,
 // names the limit, warns once; the pilot's own limits, entered in the Limits
@@ -798,9 +819,8 @@ TEST_F(FuelPlannerLimitsTest, ACgOutsideItsLimitIsMarkedNamedAndWarnedOf) {
     ASSERT_TRUE(planner.resultsShown());
     EXPECT_EQ(planner.summary().cgLimits.source, fuel::CgLimitsSource::Pilot);
     EXPECT_FALSE(marked(planner, P::kTakeoffCg));
-    EXPECT_TRUE(planner.control<QLabel>(P::kBalanceNote)
-                    ->text()
-                    .contains(QStringLiteral("Limits: yours")));
+    EXPECT_TRUE(
+        planner.control<QLabel>(P::kBalanceNote)->text().contains(QStringLiteral("Limits: yours")));
     ASSERT_TRUE(planner.summary().cgLimits.zeroFuelCheck); // constant limits judge it too
     EXPECT_DOUBLE_EQ(planner.summary().cgLimits.takeoff->aft, 60.5);
 }
@@ -834,7 +854,7 @@ TEST_F(FuelPlannerLimitsTest, LimitsWindowRefusesWithTheRangeAndResetForgetsThem
         messages.clear();
         dialog.sendCommand(1);
         ASSERT_EQ(messages.messages().size(), 1u);
-        EXPECT_EQ(messages.messages()[0].text, QLatin1String(r.message));
+        EXPECT_EQ(messages.messages()[0].text.toStdString(), r.message);
         EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("ERROR"));
         EXPECT_EQ(dialog.result(), 0);
         EXPECT_FALSE(PilotLimitsStore(*settings).read(flight.aircraft()).any());
@@ -851,3 +871,5 @@ TEST_F(FuelPlannerLimitsTest, LimitsWindowRefusesWithTheRangeAndResetForgetsThem
     again.sendCommand(1);
     EXPECT_FALSE(PilotLimitsStore(*settings).read(flight.aircraft()).any());
 }
+
+} // namespace

@@ -211,8 +211,10 @@ bool CLimitsDialog::keep() {
                                {"forward CG limit", kCgForward, true},
                                {"aft CG limit", kCgAft, true}};
         const Named& figure = named[static_cast<int>(problem->figure)];
-        const auto number = [&](double value) {
-            return figure.cg ? limitCgText(value) : QString::number(static_cast<long long>(value));
+        // Whole figures as such (0 to 100), a CG limit's tenth where it has one.
+        const auto number = [](double value) {
+            return value == std::floor(value) ? QString::number(static_cast<long long>(value))
+                                              : QString::number(value, 'f', 1);
         };
         QString text =
             QStringLiteral("The %1 must be from %2 to %3 %4")
