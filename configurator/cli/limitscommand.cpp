@@ -127,6 +127,9 @@ void limitsPrintText(const AircraftType& type, const fuel::TypeLimits& limits, W
         out << "Weights from " << fuel::manufacturerWeightsSource() << ".\n";
     if (limits.cg && limits.cg->source == fuel::CgLimitsSource::Manufacturer)
         out << "CG limits from " << fuel::manufacturerCgSource() << ".\n";
+    if (!limits.maxZeroFuel || !limits.maxLanding || !limits.cg)
+        out << "No public document gives the limits not known at this file's weights: "
+               "enter yours with --mzfw, --mlw, --cg-forward and --cg-aft.\n";
     out << fuel::simulationOnlyText() << "\n";
 }
 
