@@ -117,12 +117,9 @@ void limitsPrintText(const AircraftType& type, const fuel::TypeLimits& limits, W
             row("  aft, landing", limitsLineText(cg.aftLanding, symbol, unit));
         }
     }
-    if (limits.fileCg && (!limits.cg || limits.cg->source != fuel::CgLimitsSource::AircraftFile))
-        row("aircraft.cfg CG",
-            limitsRangeText(*limits.fileCg) + (limits.fileBeside
-                                                   ? QStringLiteral(" (not used; differs by more "
-                                                                    "than 1 % MAC)")
-                                                   : QStringLiteral(" (not used)")));
+    // Beside the manufacturer's only when they differ by more than 1 % MAC.
+    if (limits.fileBeside)
+        row("aircraft.cfg CG", limitsRangeText(*limits.fileBeside) + QStringLiteral(" (not used)"));
     if (limits.maxZeroFuel && limits.maxZeroFuel->source == fuel::LimitSource::Manufacturer)
         out << "Weights from " << fuel::manufacturerWeightsSource() << ".\n";
     if (limits.cg && limits.cg->source == fuel::CgLimitsSource::Manufacturer)

@@ -127,13 +127,13 @@ CLimitsDialog::CLimitsDialog(const fuel::FlightModel& flight, QSettings& setting
         sources << QStringLiteral("Weights: %1.").arg(fuel::manufacturerWeightsSource());
     if (table.cg && table.cg->source == fuel::CgLimitsSource::Manufacturer)
         sources << QStringLiteral("CG: %1.").arg(fuel::manufacturerCgSource());
-    if (table.fileCg)
-        sources << QStringLiteral("The aircraft file's CG_forward_limit and CG_aft_limit: "
-                                  "%1 to %2 % MAC%3.")
-                       .arg(limitCgText(table.fileCg->forward), limitCgText(table.fileCg->aft),
-                            table.cg && table.cg->source == fuel::CgLimitsSource::Manufacturer
-                                ? QStringLiteral(" (not used)")
-                                : QString());
+    if (table.fileCg && (!table.cg || table.cg->source == fuel::CgLimitsSource::AircraftFile))
+        sources << QStringLiteral("CG: the aircraft file's CG_forward_limit and CG_aft_limit.");
+    else if (table.fileBeside)
+        sources << QStringLiteral("The aircraft file's own CG limits, %1 to %2 % MAC, are not "
+                                  "used.")
+                       .arg(limitCgText(table.fileBeside->forward),
+                            limitCgText(table.fileBeside->aft));
     if (sources.isEmpty())
         sources << QStringLiteral("No public source gives this type's limits at its file's "
                                   "weights: yours are the only ones.");
