@@ -32,7 +32,9 @@ pdftoppm -png -r 80 -singlefile "$work/load-sheet.pdf" "$work/shots/load-sheet"
 # shows them.
 QT_SCALE_FACTOR=2 build/configurator/app/configurator --lang en --fs-root "$work/demo" \
   --screenshots "$work/shots-2x" >/dev/null
-cp "$work/shots-2x/balance-chart.png" "$work/shots/balance-chart-2x.png"
+for chart in balance-chart balance-chart-a330-300 balance-chart-a330-300-aft; do
+  cp "$work/shots-2x/$chart.png" "$work/shots/$chart-2x.png"
+done
 pdftoppm -png -r 160 -singlefile "$work/load-sheet.pdf" "$work/shots/load-sheet-2x"
 
 mkdir -p docs/images

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,22 @@ inline constexpr int kAircraftCount = 4;
 // Which climb and descent tables of the fuel computation a type flies by.
 enum class FuelTables { A330, A340_300, A340_600 };
 inline constexpr int kFuelTablesCount = 3;
+
+// One corner of a CG limit: at this weight (kg) the limit is this % MAC.
+// Between corners the limit is a straight line; beyond the first and the
+// last it stays as it is there.
+struct CgCorner {
+    std::int32_t weightKg;
+    double cgMac;
+};
+
+// The manufacturer's CG limits of a type, lowest weight first; empty where
+// not known. The forward limit holds for take-off and landing alike.
+struct TableCgLimits {
+    std::span<const CgCorner> forward;
+    std::span<const CgCorner> aftTakeoff;
+    std::span<const CgCorner> aftLanding;
+};
 
 // One engine variant: its own folder below the simulator's Aircraft folder.
 struct EngineVariant {
@@ -64,6 +81,8 @@ struct AircraftType {
     // The maximum take-off weight is the aircraft file's max_gross_weight.
     std::int32_t maxZeroFuelKg;
     std::int32_t maxLandingKg;
+    // Null where no public source gives them.
+    const TableCgLimits* cgLimits;
 };
 
 extern const std::array<AircraftType, kAircraftCount> kAircraftTypes;

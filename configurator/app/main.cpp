@@ -9,6 +9,7 @@
 #include "configurator/cli/backupcommands.h"
 #include "configurator/cli/fuelcommand.h"
 #include "configurator/cli/keyscommand.h"
+#include "configurator/cli/limitscommand.h"
 #include "configurator/cli/loadsheetcommand.h"
 #include "configurator/cli/pathscommand.h"
 #include "configurator/cli/payloadcommand.h"
@@ -36,6 +37,8 @@ const CommandEntry kCommands[] = {
     {"payload", QT_TRANSLATE_NOOP("cli", "show or save the payload of one aircraft"),
      &runPayloadCommand, &payloadCommandSyntax},
     {"fuel", QT_TRANSLATE_NOOP("cli", "compute a fuel plan"), &runFuelCommand, &fuelCommandSyntax},
+    {"limits", QT_TRANSLATE_NOOP("cli", "show or set your own weight and CG limits of a type"),
+     &runLimitsCommand, &limitsCommandSyntax},
     {"backups", QT_TRANSLATE_NOOP("cli", "list the kept versions of the files the tools replaced"),
      &runBackupsCommand, &backupsCommandSyntax},
     {"restore", QT_TRANSLATE_NOOP("cli", "put a kept version of a file, or a whole save, back"),

@@ -2,6 +2,7 @@
 #include "configurator/balancechart/charttext.h"
 #include "configurator/balancechart/labelplacement.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
@@ -19,8 +20,12 @@ const QColor kGrid(0xc4, 0xc4, 0xc4);
 const QColor kMinorGrid(0xe8, 0xe8, 0xe8);
 const QColor kFuelLine(0x1d, 0x3c, 0x78);
 const QColor kLimit(0xa8, 0x1c, 0x1c);
+// The take-off area filled light with a solid edge, the landing area
+// hatched with a dashed one: apart in greyscale too, where they overlap.
 const QColor kEnvelopeFill(0xe4, 0xeb, 0xf4);
 const QColor kEnvelopeEdge(0x5a, 0x6e, 0x8a);
+const QColor kLandingHatch(0x9a, 0xa6, 0xb8);
+const QColor kOutside(0xc0, 0x10, 0x10);
 
 struct PointMark {
     Mark mark;
@@ -38,9 +43,13 @@ std::vector<PointMark> pointMarks(const ChartData& data) {
         if (point && drawable(*point))
             marks.push_back({mark, *point, QString::fromLatin1(name), std::move(order)});
     };
-    add(Mark::Takeoff, data.takeoff, "TOW", {Side::Right, Side::AboveRight, Side::Left});
-    add(Mark::ZeroFuel, data.zeroFuel, "ZFW", {Side::Left, Side::BelowLeft, Side::Below});
-    add(Mark::Landing, data.landing, "LW", {Side::Right, Side::AboveRight, Side::BelowRight});
+    // A point outside its CG limits says so beside its name.
+    add(Mark::Takeoff, data.takeoff, data.takeoffOutside ? "TOW outside" : "TOW",
+        {Side::Right, Side::AboveRight, Side::Left});
+    add(Mark::ZeroFuel, data.zeroFuel, data.zeroFuelOutside ? "ZFW outside" : "ZFW",
+        {Side::Left, Side::BelowLeft, Side::Below});
+    add(Mark::Landing, data.landing, data.landingOutside ? "LW outside" : "LW",
+        {Side::Right, Side::AboveRight, Side::BelowRight});
     return marks;
 }
 
@@ -133,13 +142,83 @@ void drawAxes(QPainter& painter, const ChartScale& scale, const QRectF& area, co
     painter.restore();
 }
 
-void drawEnvelope(QPainter& painter, const ChartScale& scale, const ChartData& data) {
-    const QPolygonF envelope = polyline(scale, data.envelope);
-    if (envelope.size() < 3)
+QBrush landingHatch(double em) {
+    // A brush's pattern is in device pixels: drawn once at the chart's scale.
+    const int step = std::max(4, static_cast<int>(std::lround(0.55 * em)));
+    QImage tile(step, step, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter hatch(&tile);
+    hatch.setRenderHint(QPainter::Antialiasing);
+    hatch.setPen(QPen(kLandingHatch, std::max(1.0, 0.08 * em)));
+    hatch.drawLine(QPointF(0, step), QPointF(step, 0));
+    hatch.drawLine(QPointF(-1, 1), QPointF(1, -1));
+    hatch.drawLine(QPointF(step - 1, step + 1), QPointF(step + 1, step - 1));
+    hatch.end();
+    return QBrush(tile);
+}
+
+void drawEnvelopes(QPainter& painter, const ChartScale& scale, const ChartData& data) {
+    const QPolygonF takeoff = polyline(scale, data.envelope);
+    const QPolygonF landing = polyline(scale, data.landingEnvelope);
+    if (takeoff.size() >= 3) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kEnvelopeFill);
+        painter.drawPolygon(takeoff);
+    }
+    if (landing.size() >= 3) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(landingHatch(scale.em));
+        painter.drawPolygon(landing);
+    }
+    if (takeoff.size() >= 3) {
+        painter.setPen(pen(kEnvelopeEdge, 0.12 * scale.em));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(takeoff);
+    }
+    if (landing.size() >= 3) {
+        QPen dashed = pen(kEnvelopeEdge, 0.12 * scale.em);
+        dashed.setDashPattern({4, 3});
+        painter.setPen(dashed);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(landing);
+    }
+}
+
+// Below the axis title: a swatch for each area and where the limits come from.
+void drawLimitsCaption(QPainter& painter, const ChartScale& scale, const QRectF& area,
+                       const ChartData& data) {
+    if (data.limitsCaption.isEmpty())
         return;
-    painter.setPen(pen(kEnvelopeEdge, 0.1 * scale.em));
-    painter.setBrush(kEnvelopeFill);
-    painter.drawPolygon(envelope);
+    const double em = scale.em;
+    const double size = captionSize(em);
+    const double height = 1.2 * size;
+    const double y = area.bottom() - height;
+    double x = area.left() + 0.25 * em;
+    painter.setFont(chartFont(size, false, *painter.device()));
+    const auto swatch = [&](const QBrush& brush, bool dashed, const QString& name) {
+        const QRectF box(x, y + 0.15 * size, 1.6 * size, 0.9 * size);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(brush);
+        painter.drawRect(box);
+        QPen edge = pen(kEnvelopeEdge, 0.1 * em);
+        if (dashed)
+            edge.setDashPattern({3, 2});
+        painter.setPen(edge);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        x = box.right() + 0.35 * size;
+        painter.setPen(kInk);
+        const double width = textWidth(name, size, false) * 1.05;
+        painter.drawText(QRectF(x, y, width, height), Qt::AlignLeft | Qt::AlignVCenter, name);
+        x += width + 0.9 * size;
+    };
+    if (data.envelope.size() >= 3)
+        swatch(QBrush(kEnvelopeFill), false, QStringLiteral("take-off"));
+    if (data.landingEnvelope.size() >= 3)
+        swatch(landingHatch(em), true, QStringLiteral("landing"));
+    painter.setPen(kInk);
+    painter.drawText(QRectF(x, y, std::max(0.0, area.right() - x), height),
+                     Qt::AlignLeft | Qt::AlignVCenter, data.limitsCaption);
 }
 
 void drawLimits(QPainter& painter, const ChartScale& scale, const QRectF& area,
@@ -220,16 +299,26 @@ void drawPoints(QPainter& painter, const ChartScale& scale, const ChartData& dat
             {at, QSizeF(textWidth(mark.name, size, true) * 1.05 + 0.4 * em, 1.1 * em), mark.order});
     }
     std::vector<QLineF> lines = linesOf(fuel, false);
-    for (const QLineF& edge : linesOf(polyline(scale, data.envelope), true))
-        lines.push_back(edge);
+    for (const auto* envelope : {&data.envelope, &data.landingEnvelope}) {
+        for (const QLineF& edge : linesOf(polyline(scale, *envelope), true))
+            lines.push_back(edge);
+    }
     std::vector<double> limitHeights;
     for (const LimitLine& limit : limits)
         limitHeights.push_back(scale.yOf(limit.weight));
     const std::vector<QRectF> boxes =
         placeLabels(requests, scale.plot, markers, lines, limitHeights, radius * 1.6 + 0.1 * em);
 
-    for (const PointMark& mark : marks)
-        drawMarker(painter, mark.mark, scale.toPixel(mark.point), radius);
+    for (const PointMark& mark : marks) {
+        const QPointF at = scale.toPixel(mark.point);
+        if (mark.name.endsWith(QLatin1String(" outside"))) {
+            // A heavy ring round the marker: outside at a glance, in grey too.
+            painter.setPen(pen(kOutside, 0.22 * em));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(at, 1.45 * radius, 1.45 * radius);
+        }
+        drawMarker(painter, mark.mark, at, radius);
+    }
     painter.setFont(chartFont(size, true, *painter.device()));
     for (std::size_t i = 0; i < marks.size(); ++i) {
         // A light ground keeps a label legible over a grid or limit line.
@@ -284,10 +373,11 @@ void drawBalanceChart(QPainter& painter, const QRectF& area, const ChartData& da
 
     painter.save();
     painter.setClipRect(scale.plot);
-    drawEnvelope(painter, scale, data);
+    drawEnvelopes(painter, scale, data);
     drawGrid(painter, scale);
     painter.restore();
     drawAxes(painter, scale, area, data.unit);
+    drawLimitsCaption(painter, scale, area, data);
     drawLimits(painter, scale, area, limits);
     drawPoints(painter, scale, data, limits);
     drawNote(painter, scale, data.unavailable);

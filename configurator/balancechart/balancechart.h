@@ -1,7 +1,7 @@
 #pragma once
 // The balance chart of one flight: weight upward, CG (% MAC) across, the
 // zero fuel, take-off and landing points, the CG as the fuel burns, the
-// maximum weights and the certified envelope. Drawn once with QPainter for
+// maximum weights and the CG limits at take-off and landing. Drawn once with QPainter for
 // the window and for the printed load sheet alike.
 
 #include "configurator/balancechart/chartdata.h"

@@ -19,8 +19,13 @@ struct ChartData {
     // The CG as the fuel burns: from take-off through landing down to zero fuel.
     std::vector<ChartPoint> fuelLine;
     std::optional<double> maxZeroFuel, maxLanding, maxTakeoff; // "MZFW", "MLW", "MTOW"
-    // A closed polygon: the certified CG envelope. Empty: none drawn.
-    std::vector<ChartPoint> envelope;
+    // Closed polygons: the CG limits at take-off and at landing. Empty: none
+    // drawn.
+    std::vector<ChartPoint> envelope, landingEnvelope;
+    // Where the limits come from, below the plot; empty: no limits.
+    QString limitsCaption;
+    // A point outside its CG limits is marked so.
+    bool zeroFuelOutside = false, takeoffOutside = false, landingOutside = false;
     // Why the points are missing; shown across the plot when not empty.
     QString unavailable;
 };

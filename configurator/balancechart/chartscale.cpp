@@ -153,7 +153,7 @@ ChartScale scaleFor(const ChartData& data, const QRectF& area) {
         if (*point)
             addPoint(weights, cgs, **point);
     }
-    for (const auto* line : {&data.fuelLine, &data.envelope}) {
+    for (const auto* line : {&data.fuelLine, &data.envelope, &data.landingEnvelope}) {
         for (const ChartPoint& point : *line)
             addPoint(weights, cgs, point);
     }
@@ -162,7 +162,9 @@ ChartScale scaleFor(const ChartData& data, const QRectF& area) {
         weights.add(limit.weight);
 
     const double top = box.top() + kTop * em;
-    const double bottom = std::max(top + 1, box.bottom() - kBottom * em);
+    // The limits' caption takes a line of its own under the axis title.
+    const double caption = data.limitsCaption.isEmpty() ? 0 : 1.25 * captionSize(em);
+    const double bottom = std::max(top + 1, box.bottom() - kBottom * em - caption);
     scale.weight = weightAxis(weights, bottom - top, em);
 
     double labels = 0;

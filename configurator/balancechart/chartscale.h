@@ -45,4 +45,9 @@ std::vector<LimitLine> limitLines(const ChartData& data);
 
 ChartScale scaleFor(const ChartData& data, const QRectF& area);
 
+// The size of the limits' caption under the axis title, for `em`.
+inline double captionSize(double em) {
+    return 0.8 * em;
+}
+
 } // namespace balancechart

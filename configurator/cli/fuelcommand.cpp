@@ -10,6 +10,7 @@
 #include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -34,6 +35,47 @@ QJsonValue jsonCg(std::optional<double> cg) {
 
 QJsonValue jsonWeight(std::optional<std::int32_t> weight) {
     return weight ? QJsonValue(*weight) : QJsonValue(QJsonValue::Null);
+}
+
+QString rangeText(const fuel::CgRange& range) {
+    return QStringLiteral("%1 - %2 % MAC")
+        .arg(fuel::cgLimitText(range.forward), fuel::cgLimitText(range.aft));
+}
+
+// The limits in force with their source, and the verdict on each CG.
+template <class Row> void printCgLimits(const fuel::FlightCgLimits& limits, const Row& row) {
+    if (!limits.source) {
+        row("CG limits", QStringLiteral("not known"));
+        return;
+    }
+    // "from the manufacturer's ...": the caption after its first two words.
+    row("CG limits", fuel::cgLimitsCaption(*limits.source).section(u' ', 2));
+    const auto verdict = [&](const char* label, const std::optional<fuel::CgRange>& range,
+                             const std::optional<fuel::CgCheck>& check) {
+        if (!range)
+            return;
+        QString text = rangeText(*range);
+        if (check)
+            text += check->within()                      ? QStringLiteral(": within")
+                    : check->side == fuel::CgSide::AftOf ? QStringLiteral(": aft of it")
+                                                         : QStringLiteral(": forward of it");
+        row(label, text);
+    };
+    verdict("ZFW CG limits", limits.zeroFuel, limits.zeroFuelCheck);
+    verdict("TOW CG limits", limits.takeoff, limits.takeoffCheck);
+    verdict("LW CG limits", limits.landing, limits.landingCheck);
+    if (limits.fileBeside)
+        row("File CG limits", rangeText(*limits.fileBeside) + QStringLiteral(" (not used)"));
+}
+
+QJsonValue jsonRange(const std::optional<fuel::CgRange>& range) {
+    if (!range)
+        return QJsonValue(QJsonValue::Null);
+    return QJsonArray{jsonCg(range->forward), jsonCg(range->aft)};
+}
+
+QJsonValue jsonWithin(const std::optional<fuel::CgCheck>& check) {
+    return check ? QJsonValue(check->within()) : QJsonValue(QJsonValue::Null);
 }
 
 void printText(const fuel::FlightModel& flight, QTextStream& out) {
@@ -99,14 +141,15 @@ void printText(const fuel::FlightModel& flight, QTextStream& out) {
     row("LW CG", cgText(balance.landingCg));
     if (!balance.unavailable.isEmpty())
         out << "(no take-off and landing CG: " << balance.unavailable << ")\n";
+    printCgLimits(summary.cgLimits, row);
     if (const auto invalid = flight.faultText())
         out << "\n" << QString(*invalid).replace(u'\n', u' ') << "\n";
     if (fuel::exceedsCapacity(tanks)) {
         out << "\nWarning.\nThis fuel quantity may be too low for this trip.\n"
             << "(" << shown.remainder << ' ' << symbol << " do not fit in the tanks)\n";
     }
-    if (limits.anyExceeded())
-        out << "\n" << fuel::limitsWarningText(limits, unit) << "\n";
+    if (const QString warning = flight.limitsWarningText(); !warning.isEmpty())
+        out << "\n" << warning << "\n";
     if (!flight.fault() && flight.zeroFuelWeightBelowEmpty())
         out << "\n" << flight.noSheetReason()->replace(u'\n', u' ') << "\n";
 }
@@ -152,6 +195,7 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, bool zfwFro
     const fuel::FlightWeights& weights = summary.weights;
     const fuel::FlightLimits& limits = summary.limits;
     const fuel::FlightBalance& balance = summary.balance;
+    const fuel::FlightCgLimits& cgLimits = summary.cgLimits;
     QJsonObject json{
         {QStringLiteral("aircraft"), QLatin1String(aircraft.designation)},
         {QStringLiteral("trip_fuel"), shown.tripFuel},
@@ -184,6 +228,16 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, bool zfwFro
         {QStringLiteral("cg_unavailable"), balance.unavailable.isEmpty()
                                                ? QJsonValue(QJsonValue::Null)
                                                : QJsonValue(balance.unavailable)},
+        {QStringLiteral("cg_limits_source"),
+         cgLimits.source ? QJsonValue(QLatin1String(fuel::cgLimitsSourceKey(*cgLimits.source)))
+                         : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("takeoff_cg_limits"), jsonRange(cgLimits.takeoff)},
+        {QStringLiteral("landing_cg_limits"), jsonRange(cgLimits.landing)},
+        {QStringLiteral("zfw_cg_limits"), jsonRange(cgLimits.zeroFuel)},
+        {QStringLiteral("takeoff_cg_within_limits"), jsonWithin(cgLimits.takeoffCheck)},
+        {QStringLiteral("landing_cg_within_limits"), jsonWithin(cgLimits.landingCheck)},
+        {QStringLiteral("zfw_cg_within_limits"), jsonWithin(cgLimits.zeroFuelCheck)},
+        {QStringLiteral("file_cg_limits"), jsonRange(cgLimits.fileBeside)},
         {QStringLiteral("zfw_from_payload"), zfwFromPayload},
         {QStringLiteral("zero_fuel_weight_below_empty"), flight.zeroFuelWeightBelowEmpty()},
         // What the plan was made of, so that an import can be checked.
@@ -241,6 +295,9 @@ const cli::CommandSyntax& fuelCommandSyntax() {
         "with the underload; and the centre of gravity (% MAC) at zero fuel,\n"
         "take-off and landing when the plan is for the payload saved in the\n"
         "aircraft.cfg. Without --zfw the zero fuel weight is that payload's.\n"
+        "Each CG is judged against the CG limits at its weight: yours ('configurator\n"
+        "limits'), else the manufacturer's planning charts (A330 types), else the\n"
+        "aircraft file's CG_forward_limit and CG_aft_limit.\n"
         "With --ofp, distance (air distance, else route distance), altitude, cost\n"
         "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
         "its pounds turned into kilograms; a figure given on the line replaces the\n"

@@ -126,7 +126,8 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     fuel::FlightEntries entries = model.entries();
     entries.zeroFuelWeight = fuel::EnteredWeight::of(saved->lastZfw(), WeightUnit::Kilograms);
     model.setEntries(entries);
-    model.setSaved({std::move(saved), fuel::maxGrossWeightLb(payload.aircraft->code)});
+    model.setSaved({std::move(saved), fuel::maxGrossWeightLb(payload.aircraft->code),
+                    readPilotLimits(*payload.aircraft)});
     model.plan();
     if (const auto invalid = model.noSheetReason()) {
         return cli::failure(syntax,

@@ -26,6 +26,20 @@ balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit uni
     chart.maxZeroFuel = maximum(limits.maxZeroFuel);
     chart.maxTakeoff = maximum(limits.maxTakeoff);
     chart.maxLanding = maximum(limits.maxLanding);
+    const FlightCgLimits& cgLimits = summary.cgLimits;
+    for (const auto& [area, drawn] : {std::pair{&cgLimits.takeoffArea, &chart.envelope},
+                                      std::pair{&cgLimits.landingArea, &chart.landingEnvelope}}) {
+        for (const CgAreaPoint& p : *area)
+            drawn->push_back({p.weightKg * factor, p.cgMac});
+    }
+    if (cgLimits.source)
+        chart.limitsCaption = cgLimitsCaption(*cgLimits.source);
+    const auto outside = [](const std::optional<CgCheck>& check) {
+        return check && !check->within();
+    };
+    chart.zeroFuelOutside = outside(cgLimits.zeroFuelCheck);
+    chart.takeoffOutside = outside(cgLimits.takeoffCheck);
+    chart.landingOutside = outside(cgLimits.landingCheck);
     chart.unavailable = balance.unavailable;
     if (!chart.unavailable.isEmpty())
         chart.unavailable = QStringLiteral("No take-off and landing CG: ") + chart.unavailable;

@@ -10,15 +10,20 @@ std::optional<std::int32_t> tableLimitShown(std::int32_t kilograms, WeightUnit u
     return toDisplayUnit(kilograms, unit);
 }
 
+std::optional<std::int32_t> maximumShown(const std::optional<PilotWeight>& pilot,
+                                         std::int32_t tableKg, WeightUnit unit) {
+    return pilot ? std::optional(pilot->inUnit(unit)) : tableLimitShown(tableKg, unit);
+}
+
 FlightLimits flightLimits(const AircraftType& type, std::int32_t zfwShown,
-                          const FlightWeights& weights, WeightUnit unit) {
+                          const FlightWeights& weights, WeightUnit unit, const PilotLimits& pilot) {
     FlightLimits limits;
     limits.zeroFuel = zfwShown;
     limits.takeoff = weights.takeoff;
     limits.landing = weights.landing;
-    limits.maxZeroFuel = tableLimitShown(type.maxZeroFuelKg, unit);
+    limits.maxZeroFuel = maximumShown(pilot.maxZeroFuel, type.maxZeroFuelKg, unit);
     limits.maxTakeoff = weights.maxTakeoff;
-    limits.maxLanding = tableLimitShown(type.maxLandingKg, unit);
+    limits.maxLanding = maximumShown(pilot.maxLanding, type.maxLandingKg, unit);
     limits.overZeroFuel = limits.maxZeroFuel && limits.zeroFuel > *limits.maxZeroFuel;
     limits.overTakeoff = limits.maxTakeoff && limits.takeoff > *limits.maxTakeoff;
     limits.overLanding = limits.maxLanding && limits.landing > *limits.maxLanding;

@@ -4,6 +4,7 @@
 // shows (what could still be loaded before the first limit is reached).
 
 #include "configurator/aircraft/aircrafttable.h"
+#include "configurator/aircraft/pilotlimits.h"
 #include "configurator/aircraft/weightunit.h"
 #include "configurator/fuel/takeoffweight.h"
 
@@ -34,10 +35,16 @@ struct FlightLimits {
 std::optional<std::int32_t> tableLimitShown(std::int32_t kilograms, WeightUnit unit);
 
 // The limits of a flight whose zero fuel weight is `zfwShown` and whose
-// take-off and landing weights are `weights`, all in `unit`. A weight equal
-// to its maximum is within it.
+// take-off and landing weights are `weights`, all in `unit`; the maxima are
+// the pilot's where given, else the table's. A weight equal to its maximum
+// is within it.
 FlightLimits flightLimits(const AircraftType& type, std::int32_t zfwShown,
-                          const FlightWeights& weights, WeightUnit unit);
+                          const FlightWeights& weights, WeightUnit unit,
+                          const PilotLimits& pilot = {});
+// A maximum in force in `unit`: the pilot's figure as given in its unit, else
+// the table's (tableLimitShown); nothing when neither is known.
+std::optional<std::int32_t> maximumShown(const std::optional<PilotWeight>& pilot,
+                                         std::int32_t tableKg, WeightUnit unit);
 
 // "takeoff", "zero_fuel", "landing", as the JSON names the limit.
 const char* limitKey(WeightLimit limit);

@@ -36,6 +36,7 @@ SavedAircraft readSavedAircraft(const AircraftType& type) {
     else
         saved.payload.reset();
     saved.maxGrossLb = maxGrossWeightLb(type.code);
+    saved.pilot = readPilotLimits(type);
     return saved;
 }
 
@@ -234,6 +235,22 @@ std::optional<std::int32_t> FlightModel::maxTakeoffShown() const {
     return fileWeightShown(*saved_.maxGrossLb, unit_);
 }
 
+std::optional<std::int32_t> FlightModel::maxZeroFuelShown() const {
+    return maximumShown(saved_.pilot.maxZeroFuel, type_->maxZeroFuelKg, unit_);
+}
+
+std::optional<std::int32_t> FlightModel::maxLandingShown() const {
+    return maximumShown(saved_.pilot.maxLanding, type_->maxLandingKg, unit_);
+}
+
+QString FlightModel::limitsWarningText() const {
+    QString text = fuel::limitsWarningText(summary_.limits, unit_);
+    const QString cg = cgLimitsWarningText(summary_.cgLimits);
+    if (!text.isEmpty() && !cg.isEmpty())
+        text += QStringLiteral("\n\n");
+    return text + cg;
+}
+
 void FlightModel::compute() {
     FlightFigures& f = figures_;
     f.zeroFuelWeight = zeroFuelWeightShown();
@@ -261,13 +278,33 @@ void FlightModel::compute() {
 
     summary_.weights = flightWeights(f.zeroFuelWeight, f.taxiFuel, f.blockFuel, f.tripFuel, unit_,
                                      saved_.maxGrossLb);
-    summary_.limits = flightLimits(*type_, f.zeroFuelWeight, summary_.weights, unit_);
+    summary_.limits = flightLimits(*type_, f.zeroFuelWeight, summary_.weights, unit_, saved_.pilot);
     if (const CLoadManager* payload = saved_.payload.get()) {
         summary_.balance = flightBalance(*payload, input_, plan_, f.zeroFuelWeight, unit_);
     } else {
         summary_.balance = {};
         summary_.balance.unavailable = QStringLiteral("the aircraft is not installed");
     }
+    computeCgLimits();
+}
+
+// The limits at the plan's own kilograms, whichever unit is shown.
+void FlightModel::computeCgLimits() {
+    const CLoadManager* payload = saved_.payload.get();
+    const auto file = payload ? fileCgLimits(payload->balanceFile()) : std::nullopt;
+    const auto limits = cgLimitsInForce(*type_, saved_.pilot, file);
+    FlightCgPoints points;
+    points.zeroFuelKg = input_.zeroFuelWeight;
+    points.takeoffKg = points.zeroFuelKg + plan_.blockFuel - static_cast<double>(input_.taxiFuel);
+    points.landingKg = points.takeoffKg - plan_.tripFuel;
+    const FlightBalance& balance = summary_.balance;
+    points.zeroFuelCg = balance.zeroFuelCg;
+    points.takeoffCg = balance.takeoffCg;
+    points.landingCg = balance.landingCg;
+    const double maxTakeoffKg =
+        saved_.maxGrossLb ? *saved_.maxGrossLb * weight::kPoundsToKilograms : 0;
+    summary_.cgLimits = flightCgLimits(limits, fileLimitsBeside(limits, file), points, maxTakeoffKg,
+                                       maxLandingKg(*type_, saved_.pilot));
 }
 
 } // namespace fuel

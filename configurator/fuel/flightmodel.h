@@ -63,13 +63,16 @@ struct MissingFigures {
 
 // What the aircraft's files hold for a flight: the payload saved in them
 // (loaded; null when the aircraft is not installed) and the maximum
-// take-off weight (max_gross_weight, pounds; nothing when unknown).
+// take-off weight (max_gross_weight, pounds; nothing when unknown); and the
+// pilot's own limits of the type, kept in the tools' settings.
 struct SavedAircraft {
     std::unique_ptr<CLoadManager> payload;
     std::optional<double> maxGrossLb;
+    PilotLimits pilot;
 };
 
-// Reads them now from the aircraft's files below InstallFolder.
+// Reads them now from the aircraft's files below InstallFolder and the
+// tools' settings.
 SavedAircraft readSavedAircraft(const AircraftType& type);
 
 // Every figure of the plan in the unit shown. Where the planner shows a
@@ -172,9 +175,20 @@ public:
     // The maximum take-off weight of the aircraft's file in unit(); nothing
     // when the file gives none.
     std::optional<std::int32_t> maxTakeoffShown() const;
+    // The maximum zero fuel and landing weights in force in unit(): the
+    // pilot's, else the table's; nothing when not known.
+    std::optional<std::int32_t> maxZeroFuelShown() const;
+    std::optional<std::int32_t> maxLandingShown() const;
+    const PilotLimits& pilotLimits() const { return saved_.pilot; }
+    // max_gross_weight of the aircraft's file, pounds; nothing when unknown.
+    std::optional<double> maxGrossLb() const { return saved_.maxGrossLb; }
+    // The one box after Validate: every maximum exceeded, with both weights,
+    // and every CG outside its limits; empty when none is.
+    QString limitsWarningText() const;
 
 private:
     void compute();
+    void computeCgLimits();
     void showPayloadInUnit();
 
     const AircraftType* type_;

@@ -99,6 +99,8 @@ BalanceFile readBalanceFile(std::string_view path) {
         file.stations[*number] =
             pounds && position ? std::optional<Mass>(Mass{*pounds, *position}) : std::nullopt;
     }
+    file.cgForwardLimit = aircraftcfg::readNumber(kWeightAndBalance, "CG_forward_limit", path);
+    file.cgAftLimit = aircraftcfg::readNumber(kWeightAndBalance, "CG_aft_limit", path);
     for (const char* name : kFuelTankNames) {
         const std::string value =
             profile::readString(kFuel, name, profile::kUndefined, kReadCapacity, path);

@@ -46,6 +46,10 @@ struct BalanceFile {
     // tools know (kFuelTankNames) that the file has; empty when it is not a
     // number.
     std::map<std::string, std::optional<double>, std::less<>> tankPositions;
+    // CG_forward_limit and CG_aft_limit as fractions of the MAC (0.39: 39 %
+    // MAC), the limits the simulator itself uses; empty when missing or not
+    // a number.
+    std::optional<double> cgForwardLimit, cgAftLimit;
 };
 
 // The [fuel] tanks of the simulator the tools fill: "LeftMain", "RightMain",

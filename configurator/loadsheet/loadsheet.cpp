@@ -41,6 +41,51 @@ QString cgText(std::optional<double> cg) {
     return QString::fromStdString(balance::percentMacWithUnit(cg));
 }
 
+// "18.0 - 37.9", the forward and aft limits as a sheet prints them beside a CG.
+QString cgRangeText(const std::optional<fuel::CgRange>& range) {
+    if (!range)
+        return {};
+    return QStringLiteral("%1 - %2").arg(fuel::cgLimitText(range->forward),
+                                         fuel::cgLimitText(range->aft));
+}
+
+// "TOW 18.0 - 38.1, LAW 18.0 - 39.5", or "14.0 - 39.0 at every weight".
+QString cgLimitsText(const fuel::FlightCgLimits& limits) {
+    if (limits.zeroFuel)
+        return cgRangeText(limits.zeroFuel) + QStringLiteral(" at every weight");
+    return QStringLiteral("TOW %1, LAW %2")
+        .arg(cgRangeText(limits.takeoff), cgRangeText(limits.landing));
+}
+
+// "TOW yes, LAW yes", with the zero fuel CG first where it is judged.
+QString withinText(const fuel::FlightCgLimits& limits) {
+    QStringList parts;
+    const auto add = [&](const char* name, const std::optional<fuel::CgCheck>& check) {
+        if (check)
+            parts << QStringLiteral("%1 %2").arg(QLatin1String(name), check->within()
+                                                                          ? QStringLiteral("yes")
+                                                                          : QStringLiteral("NO"));
+    };
+    add("ZFW", limits.zeroFuelCheck);
+    add("TOW", limits.takeoffCheck);
+    add("LAW", limits.landingCheck);
+    return parts.isEmpty() ? QStringLiteral("---") : parts.join(QStringLiteral(", "));
+}
+
+QString cgSourceText(const fuel::FlightCgLimits& limits) {
+    if (!limits.source)
+        return QStringLiteral("not known");
+    switch (*limits.source) {
+    case fuel::CgLimitsSource::Manufacturer:
+        return QStringLiteral("the manufacturer's charts, approximate");
+    case fuel::CgLimitsSource::Pilot:
+        return QStringLiteral("entered by the pilot");
+    case fuel::CgLimitsSource::AircraftFile:
+        break;
+    }
+    return QStringLiteral("the aircraft file's");
+}
+
 // The registration the aircraft file gives its first livery: letters, digits
 // and dashes only, as a header prints it.
 QString registrationOf(const CLoadManager& payload) {
@@ -146,11 +191,24 @@ Sheet makeSheet(const Flight& f) {
     sheet.sections.push_back(weights);
 
     const fuel::FlightBalance& balance = f.summary.balance;
-    sheet.sections.push_back({QStringLiteral("Balance"),
-                              {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg)},
-                               {QStringLiteral("MACTOW"), cgText(balance.takeoffCg)},
-                               {QStringLiteral("MACLAW"), cgText(balance.landingCg)}},
-                              true});
+    const fuel::FlightCgLimits& cgLimits = f.summary.cgLimits;
+    Section balanceRows{QStringLiteral("Balance"),
+                        {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg)},
+                         {QStringLiteral("MACTOW"), cgText(balance.takeoffCg)},
+                         {QStringLiteral("MACLAW"), cgText(balance.landingCg)}},
+                        true};
+    const auto line = [&](const QString& label, const QString& value) {
+        balanceRows.rows.push_back({label, value, {}, false, true});
+    };
+    if (cgLimits.source) {
+        line(QStringLiteral("CG limits (% MAC)"), cgLimitsText(cgLimits));
+        line(QStringLiteral("CG within limits"), withinText(cgLimits));
+        line(QStringLiteral("Limits from"), cgSourceText(cgLimits));
+    } else {
+        line(QStringLiteral("CG limits"), QStringLiteral("not known"));
+        line(QStringLiteral("CG within limits"), QStringLiteral("---"));
+    }
+    sheet.sections.push_back(balanceRows);
 
     const fuel::FuelPlanInput& in = f.input;
     sheet.sections.push_back(
@@ -196,6 +254,14 @@ Sheet makeSheet(const Flight& f) {
     if (f.plan.tooShortForAltitude)
         sheet.notes << QStringLiteral("WARNING: the distance is too short for the cruising "
                                       "altitude; this fuel plan is not valid.");
+    const QString outside = fuel::cgLimitsWarningText(cgLimits);
+    for (const QString& line : outside.split(u'\n', Qt::SkipEmptyParts))
+        sheet.notes << QStringLiteral("WARNING: %1.").arg(line);
+    if (cgLimits.fileBeside)
+        sheet.notes << QStringLiteral("The aircraft file's own CG limits, %1 %2 MAC, differ "
+                                      "from the manufacturer's used here.")
+                           .arg(cgRangeText(cgLimits.fileBeside))
+                           .arg(QLatin1Char('%'));
     if (!balance.unavailable.isEmpty())
         sheet.notes << QStringLiteral("No take-off and landing CG: %1.").arg(balance.unavailable);
     if (f.payloadGivesOtherZfw)
@@ -214,6 +280,10 @@ QStringList sheetLines(const Sheet& sheet) {
     for (const Section& section : sheet.sections) {
         lines << QString() << section.heading;
         for (const Row& row : section.rows) {
+            if (row.wide) {
+                lines << QStringLiteral("  %1: %2").arg(row.label, row.value);
+                continue;
+            }
             QString line = QStringLiteral("  ") + row.label.leftJustified(30) + u' ' + row.value;
             if (!row.limit.isEmpty())
                 line += QStringLiteral("   ") + row.limit;

@@ -26,6 +26,7 @@ struct Row {
     QString value;         // with its unit: "45996 kg", "24747 (73.3%)"
     QString limit = {};    // the maximum beside it, "MZFW 173000"; may be empty
     bool limiting = false; // the limit that sets the underload
+    bool wide = false;     // "label: value" across the column, as a line of text
 };
 
 struct Section {

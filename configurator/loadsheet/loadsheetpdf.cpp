@@ -70,6 +70,12 @@ double drawSection(QPainter& painter, const Section& section, double x, double y
     // With limits beside them the values stand in a narrower column.
     const double valueRight = withLimits ? x + 150 : x + kColumnWidth;
     for (const Row& row : section.rows) {
+        if (row.wide) {
+            painter.setFont(body);
+            painter.drawText(QPointF(x + 4, y), QStringLiteral("%1: %2").arg(row.label, row.value));
+            y += kLineHeight;
+            continue;
+        }
         painter.setFont(withLimits ? bold : body);
         painter.drawText(QPointF(x + 4, y), row.label);
         painter.setFont(body);

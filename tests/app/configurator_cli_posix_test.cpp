@@ -3,6 +3,7 @@
 #include "tests/app/configuratorrun.h"
 #include "tests/support/tempdir.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -105,6 +106,49 @@ TEST(ConfiguratorProgram, DemoFolderAftHoldLiesBehindTheEmptyWeight) {
             EXPECT_GT(percent, 14.0) << aircraft;
             EXPECT_LT(percent, 39.0) << aircraft;
         }
+    }
+}
+
+// Every aircraft file of the demo folder holds the simulator's own CG limits
+// (CG_forward_limit=0.14, CG_aft_limit=0.39): `fuel` judges each type's CGs,
+// by the manufacturer's limits where the table has them, else by the file's.
+TEST(ConfiguratorProgram, DemoFolderGivesACgVerdictForEveryType) {
+    testing_support::TempDir dir;
+    const QString demo = QString::fromStdString((dir.path() / "demo").string());
+    QProcess make;
+    make.start(QStringLiteral("bash"),
+               {QStringLiteral(VOLARO_SOURCE_DIR "/scripts/make-demo-sim.sh"), demo});
+    ASSERT_TRUE(make.waitForFinished(60000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    QProcessEnvironment env = noDisplay();
+    env.insert(QStringLiteral("VOLARO_SETTINGS_FILE"),
+               QString::fromStdString((dir.path() / "settings.ini").string()));
+    const struct {
+        const char* aircraft;
+        const char* source;
+    } types[] = {{"A330-200", "manufacturer"},
+                 {"A330-300", "manufacturer"},
+                 {"A340-300", "aircraft file"},
+                 {"A340-600", "aircraft file"}};
+    for (const auto& t : types) {
+        SCOPED_TRACE(t.aircraft);
+        const ProgramRun run = configurator(
+            {QStringLiteral("--fs-root"), demo, QStringLiteral("fuel"), QStringLiteral("--aircraft"),
+             QLatin1String(t.aircraft), QStringLiteral("--distance"), QStringLiteral("4000"),
+             QStringLiteral("--altitude"), QStringLiteral("37000"), QStringLiteral("--json")},
+            env);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
+        EXPECT_EQ(json.value(QStringLiteral("cg_limits_source")).toString(),
+                  QLatin1String(t.source));
+        EXPECT_TRUE(json.value(QStringLiteral("takeoff_cg_within_limits")).isBool());
+        EXPECT_TRUE(json.value(QStringLiteral("landing_cg_within_limits")).isBool());
+        const bool file = QLatin1String(t.source) == QLatin1String("aircraft file");
+        EXPECT_EQ(json.value(QStringLiteral("zfw_cg_within_limits")).isBool(), file);
+        const QJsonArray fileLimits{14, 39};
+        EXPECT_EQ(json.value(file ? QStringLiteral("zfw_cg_limits")
+                                  : QStringLiteral("file_cg_limits")),
+                  QJsonValue(fileLimits));
     }
 }
 

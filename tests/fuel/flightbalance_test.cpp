@@ -186,6 +186,40 @@ TEST(FlightLimits, EachMaximumHoldsAtItsFigureAndWarnsOneKilogramAbove) {
     EXPECT_TRUE(box.endsWith(QStringLiteral("Reduce the payload or the fuel.")));
 }
 
+// The A330-200's weight variant WV020: MZFW 168000, MLW 180000 kg, with the
+// file's MTOW of 229975 kg; each binds in its turn.
+TEST(FlightLimits, A330_200UnderloadIsSetByItsMaximumZeroFuelAndLandingWeights) {
+    const AircraftType& a332 = *aircraftNamed("A330-200");
+    EXPECT_EQ(a332.maxZeroFuelKg, 168000);
+    EXPECT_EQ(a332.maxLandingKg, 180000);
+    const struct {
+        const char* name;
+        std::int32_t zeroFuel, takeoff, landing;
+        std::int32_t underload;
+        fuel::WeightLimit limit;
+    } cases[] = {
+        {"zero fuel", 167000, 210000, 175000, 1000, fuel::WeightLimit::ZeroFuel},
+        {"landing", 150000, 215000, 179500, 500, fuel::WeightLimit::Landing},
+        {"take-off", 150000, 229000, 170000, 975, fuel::WeightLimit::Takeoff},
+        {"zero fuel, an overload", 170000, 215000, 178000, -2000, fuel::WeightLimit::ZeroFuel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fuel::FlightWeights weights{c.takeoff, c.landing, 229975, false};
+        const fuel::FlightLimits limits =
+            fuel::flightLimits(a332, c.zeroFuel, weights, WeightUnit::Kilograms);
+        ASSERT_TRUE(limits.underload);
+        EXPECT_EQ(*limits.underload, c.underload);
+        EXPECT_EQ(limits.limitedBy, c.limit);
+        EXPECT_EQ(limits.overZeroFuel, c.zeroFuel > 168000);
+    }
+    // In pounds the maxima are the table's kilograms shown in pounds.
+    const fuel::FlightLimits pounds = fuel::flightLimits(
+        a332, 300000, {400000, 350000, std::nullopt, false}, WeightUnit::Pounds);
+    EXPECT_EQ(pounds.maxZeroFuel, weight::toDisplayUnit(168000, WeightUnit::Pounds));
+    EXPECT_EQ(pounds.maxLanding, weight::toDisplayUnit(180000, WeightUnit::Pounds));
+}
+
 TEST(FlightLimits, UnderloadIsTheSmallestMarginAndNamesItsLimit) {
     const AircraftType& a333 = *aircraftNamed("A330-300");
     const struct {
@@ -211,7 +245,7 @@ TEST(FlightLimits, UnderloadIsTheSmallestMarginAndNamesItsLimit) {
     }
     // Without any maximum there is no underload to tell.
     const fuel::FlightLimits none =
-        fuel::flightLimits(*aircraftNamed("A330-200"), 160000,
+        fuel::flightLimits(*aircraftNamed("A340-300"), 160000,
                            {200000, 180000, std::nullopt, false}, WeightUnit::Kilograms);
     EXPECT_FALSE(none.underload);
     EXPECT_FALSE(none.limitedBy);

@@ -52,10 +52,19 @@ TEST_F(FuelCommand, JsonPlanOfTheWorkedExample) {
                                 "\"max_takeoff_weight\":null,"
                                 "\"takeoff_weight_warning\":false,"
                                 "\"zero_fuel_weight\":170000,"
-                                "\"max_zero_fuel_weight\":null,\"max_landing_weight\":null,"
-                                "\"zero_fuel_weight_warning\":false,"
+                                // MZFW and MLW of the table: ZFW 2000 kg over.
+                                "\"max_zero_fuel_weight\":168000,\"max_landing_weight\":180000,"
+                                "\"zero_fuel_weight_warning\":true,"
                                 "\"landing_weight_warning\":false,"
-                                "\"underload\":null,\"limited_by\":null,"
+                                "\"underload\":-2000,\"limited_by\":\"zero_fuel\","
+                                // The manufacturer's CG limits at the TOW and
+                                // the LW, and no CG to judge.
+                                "\"cg_limits_source\":\"manufacturer\","
+                                "\"takeoff_cg_limits\":[19.3,37.8],"
+                                "\"landing_cg_limits\":[18,39.2],\"zfw_cg_limits\":null,"
+                                "\"takeoff_cg_within_limits\":null,"
+                                "\"landing_cg_within_limits\":null,"
+                                "\"zfw_cg_within_limits\":null,\"file_cg_limits\":null,"
                                 "\"zfw_cg_mac\":null,\"takeoff_cg_mac\":null,"
                                 "\"landing_cg_mac\":null,"
                                 "\"cg_unavailable\":\"the aircraft is not installed\","

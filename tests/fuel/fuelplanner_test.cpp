@@ -1,15 +1,18 @@
 #include "common/ui/coloredit.h"
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
+#include "configurator/aircraft/pilotlimits.h"
 #include "configurator/app/fuelplannertool.h"
 #include "configurator/fuel/dialogs/fuelplanner.h"
 #include "configurator/fuel/dialogs/fuelscreenshots.h"
+#include "configurator/fuel/dialogs/limitsdialog.h"
 #include "configurator/fuel/fuelunits.h"
 #include "configurator/load/balance.h"
 #include "configurator/load/loadmanager.h"
 #include "configurator/res/shellart.h"
 #include "configurator/session/installpaths.h"
 #include "configurator/session/sessionstate.h"
+#include "tests/support/scopedenv.h"
 #include "tests/support/tempdir.h"
 
 #include <QApplication>
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -156,7 +160,13 @@ TEST_F(FuelPlannerTest, WorkedExampleFillsEveryResultField) {
     fuel::FlightModel opened = *sessionFlight();
     CFuelPlanner planner(opened);
     planExample(planner);
-    EXPECT_TRUE(messages.messages().empty());
+    // 170000 kg is above the A330-200's MZFW of 168000 kg: one WARNING.
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("WARNING"));
+    EXPECT_TRUE(messages.messages()[0].text.contains(
+        QStringLiteral("zero fuel weight of 170000 kg is above\nthe maximum zero fuel weight of "
+                       "168000 kg")))
+        << messages.messages()[0].text.toStdString();
     EXPECT_EQ(text(planner, P::kTripFuel), "45996");
     EXPECT_EQ(text(planner, P::kBlockFuel), "49495");
     EXPECT_EQ(text(planner, P::kInnerLeft), "24747 (73.3%)");
@@ -424,6 +434,7 @@ TEST_F(FuelPlannerTest, ImportedPlanFillsTheFlightAndValidatesToItsKilograms) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + (c.pounds ? " in lb" : " in kg"));
+        messages.clear();
         choose(c.aircraft);
         fuel::FlightModel opened = *sessionFlight();
         CFuelPlanner planner(opened);
@@ -447,7 +458,15 @@ TEST_F(FuelPlannerTest, ImportedPlanFillsTheFlightAndValidatesToItsKilograms) {
         const fuel::FuelPlan expected = fuel::PlanFuel(*aircraftOfCode(c.aircraft), c.kilograms);
         EXPECT_EQ(text(planner, P::kBlockFuel),
                   std::to_string(fuel::toDisplayUnit(expected.blockFuel, planner.unit())));
-        EXPECT_TRUE(messages.messages().empty());
+        // The A330-200 plan's 170000 kg is above its MZFW of 168000 kg.
+        if (c.aircraft == kA330_200) {
+            ASSERT_EQ(messages.messages().size(), 1u);
+            EXPECT_TRUE(messages.messages()[0].text.contains(
+                QStringLiteral("the maximum zero fuel weight of %1")
+                    .arg(fuel::toDisplayUnit(168000, planner.unit()))));
+        } else {
+            EXPECT_TRUE(messages.messages().empty());
+        }
     }
 }
 
@@ -520,8 +539,10 @@ TEST_F(FuelPlannerTest, ScreenshotsShowComputedPlansAndLeaveTheSessionAlone) {
     choose(kA340_600, 123456);
     testing_support::TempDir dir;
     const QStringList files = saveFuelScreenshots(QString::fromStdString(dir.path().string()));
-    EXPECT_EQ(files.size(), 3);
-    EXPECT_TRUE(files.last().endsWith(QStringLiteral("fuel-planner-after-import.png")));
+    // No aircraft installed: no balance charts, the Limits window all the same.
+    ASSERT_EQ(files.size(), 4);
+    EXPECT_TRUE(files[2].endsWith(QStringLiteral("fuel-planner-after-import.png")));
+    EXPECT_TRUE(files.last().endsWith(QStringLiteral("limits.png")));
     for (const QString& file : files)
         EXPECT_TRUE(std::filesystem::file_size(file.toStdString()) > 1000);
     EXPECT_EQ(CurrentAircraft, kA340_600);
@@ -543,9 +564,11 @@ TEST_F(FuelPlannerTest, TakeoffAndLandingWeightsShowAndFollowTheUnit) {
     planner.control<QRadioButton>(P::kImperial)->click();
     EXPECT_EQ(text(planner, P::kTakeoffWeight), "483454");
     EXPECT_EQ(text(planner, P::kLandingWeight), "382052");
-    EXPECT_EQ(text(planner, P::kTakeoffUnit), "lb");
-    EXPECT_EQ(text(planner, P::kLandingUnit), "lb");
-    EXPECT_TRUE(messages.messages().empty()); // no aircraft.cfg: no check
+    EXPECT_EQ(text(planner, P::kTakeoffUnit), "lb");            // no aircraft.cfg: no MTOW
+    EXPECT_EQ(text(planner, P::kLandingUnit), "max 396825 lb"); // the table's 180000 kg
+    // The MZFW of 168000 kg is the table's too: the one WARNING is of it.
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_FALSE(messages.messages()[0].text.contains(QStringLiteral("take-off weight")));
 }
 
 TEST_F(FuelPlannerTest, TakeoffWeightAboveTheMaximumWarnsAfterTheCapacityWarning) {
@@ -715,6 +738,138 @@ TEST_F(FuelPlannerTest, ZeroFuelAndLandingMaximaShowAndMarkTheirWeights) {
     type(planner, P::kZeroFuelWeight, "300000");
     EXPECT_FALSE(markedOver(planner, P::kZeroFuelWeight));
     EXPECT_EQ(text(planner, P::kUnderloadLimit), "lb");
+}
+
+} // namespace
+
+namespace {
+
+// An A330-300 loaded far aft on a short flight: its take-off CG lies aft of
+// the manufacturer's take-off limit at its weight. The window marks it,
+// names the limit, warns once; the pilot's own limits, entered in the Limits
+// window, then judge it anew.
+class FuelPlannerLimitsTest : public FuelPlannerTest {
+protected:
+    void SetUp() override {
+        resolveInstallPaths(sim.path().string(), "");
+        testing_support::writeFile(
+            sim.path() / "Aircraft" / "Korvanta TEV A333GE" / "Aircraft.cfg",
+            "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=507000\r\nempty_weight=267000\r\n"
+            "reference_datum_position=0, 0, 0\r\nempty_weight_CG_position=2.0, 0, 0\r\n"
+            "CG_forward_limit=0.14\r\nCG_aft_limit=0.39\r\n"
+            "station_load.5=\"50424,  0.0, 0.0, 0.0, Coach\"\r\n"
+            "[airplane_geometry]\r\nwing_area=3892.0\r\nwing_span=197.8\r\n"
+            "wing_root_chord=35.0\r\nwing_sweep=31.5\r\nwing_pos_apex_lon=37.5\r\n"
+            "[fuel]\r\nLeftMain=6.5, -25, 0, 11046, 0\r\nRightMain=6.5, 25, 0, 11046, 0\r\n"
+            "LeftAux=-9.5, -70, 1, 976, 0\r\nRightAux=-9.5, 70, 1, 976, 0\r\n"
+            "Center2=-96.0, 0, 8, 1618, 0\r\n");
+        auto payload = createLoadManager(kA330_300);
+        payload->load();
+        choose(kA330_300, payload->lastZfw());
+    }
+    void TearDown() override {
+        FuelPlannerTest::TearDown();
+        resolveInstallPaths(std::string(), "");
+    }
+
+    static bool marked(const CFuelPlanner& planner, int id) {
+        return planner.field(id)->palette().color(QPalette::Base) == QColor(255, 190, 190);
+    }
+
+    testing_support::TempDir sim;
+    testing_support::TempDir settingsFolder;
+    testing_support::ScopedEnv settings{"VOLARO_SETTINGS_FILE",
+                                        (settingsFolder.path() / "settings.ini").string()};
+};
+
+TEST_F(FuelPlannerLimitsTest, ACgOutsideItsLimitIsMarkedNamedAndWarnedOf) {
+    fuel::FlightModel opened = *sessionFlight();
+    CFuelPlanner planner(opened);
+    type(planner, P::kDistance, "1500");
+    type(planner, P::kAltitude, "37000");
+    planner.sendCommand(P::kValidate);
+    const fuel::FlightCgLimits& limits = planner.summary().cgLimits;
+    ASSERT_TRUE(limits.takeoffCheck);
+    ASSERT_EQ(limits.takeoffCheck->side, fuel::CgSide::AftOf);
+    const QString line = QStringLiteral("TOW CG %1 % MAC is aft of the take-off limit %2 % MAC")
+                             .arg(QString::fromStdString(text(planner, P::kTakeoffCg)),
+                                  fuel::cgLimitText(limits.takeoff->aft));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("WARNING"));
+    EXPECT_TRUE(messages.messages()[0].text.contains(line))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_TRUE(marked(planner, P::kTakeoffCg));
+    EXPECT_EQ(marked(planner, P::kLandingCg), !limits.landingCheck->within());
+    EXPECT_FALSE(marked(planner, P::kZfwCg)); // the charts give no zero fuel limit
+    const QString note = planner.control<QLabel>(P::kBalanceNote)->text();
+    EXPECT_TRUE(note.contains(line)) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("the manufacturer's charts"))) << note.toStdString();
+
+    // Limits...: the pilot's own, wide enough for this flight.
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CLimitsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->field(CLimitsDialog::kCgForward)->setText(QStringLiteral("10"));
+        dialog->field(CLimitsDialog::kCgAft)->setText(QStringLiteral("60.5"));
+        dialog->sendCommand(1);
+    });
+    messages.clear();
+    planner.control<QPushButton>(P::kLimits)->click();
+    EXPECT_TRUE(messages.messages().empty());
+    ASSERT_TRUE(planner.resultsShown());
+    EXPECT_EQ(planner.summary().cgLimits.source, fuel::CgLimitsSource::Pilot);
+    EXPECT_FALSE(marked(planner, P::kTakeoffCg));
+    EXPECT_TRUE(
+        planner.control<QLabel>(P::kBalanceNote)->text().contains(QStringLiteral("Limits: yours")));
+    ASSERT_TRUE(planner.summary().cgLimits.zeroFuelCheck); // constant limits judge it too
+    EXPECT_DOUBLE_EQ(planner.summary().cgLimits.takeoff->aft, 60.5);
+}
+
+TEST_F(FuelPlannerLimitsTest, LimitsWindowRefusesWithTheRangeAndResetForgetsThem) {
+    fuel::FlightModel flight = *sessionFlight();
+    flight.readSaved();
+    const auto settings = openToolSettings();
+    CLimitsDialog dialog(flight, *settings);
+    EXPECT_EQ(dialog.control<QLabel>(CLimitsDialog::kZeroFuelInForce)->text(),
+              QStringLiteral("manufacturer's: 173000 kg"));
+    EXPECT_TRUE(dialog.control<QLabel>(CLimitsDialog::kSources)
+                    ->text()
+                    .contains(QStringLiteral("not for real-world operation")));
+    const struct {
+        int id;
+        const char* value;
+        const char* message;
+    } refused[] = {
+        {CLimitsDialog::kMaxZeroFuel, "190000",
+         "The MZFW must be from 1 to 184999 kg (below the MLW of 185000 kg)."},
+        {CLimitsDialog::kMaxLanding, "240000",
+         "The MLW must be from 1 to 229975 kg (at most the MTOW of 229975 kg in aircraft.cfg)."},
+        {CLimitsDialog::kCgAft, "20",
+         "The forward CG limit must be from 0 to 100 % MAC (give both CG limits or neither)."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.message);
+        dialog.sendCommand(CLimitsDialog::kReset);
+        dialog.field(r.id)->setText(QLatin1String(r.value));
+        messages.clear();
+        dialog.sendCommand(1);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text.toStdString(), r.message);
+        EXPECT_EQ(messages.messages()[0].caption, QStringLiteral("ERROR"));
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_FALSE(PilotLimitsStore(*settings).read(flight.aircraft()).any());
+    }
+    dialog.sendCommand(CLimitsDialog::kReset);
+    dialog.field(CLimitsDialog::kMaxZeroFuel)->setText(QStringLiteral("170000"));
+    dialog.sendCommand(1);
+    EXPECT_EQ(dialog.result(), 1);
+    EXPECT_EQ(PilotLimitsStore(*settings).read(flight.aircraft()).maxZeroFuel->value, 170000);
+
+    CLimitsDialog again(flight, *settings);
+    EXPECT_EQ(again.field(CLimitsDialog::kMaxZeroFuel)->text(), QStringLiteral("170000"));
+    again.sendCommand(CLimitsDialog::kReset);
+    again.sendCommand(1);
+    EXPECT_FALSE(PilotLimitsStore(*settings).read(flight.aircraft()).any());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace loadsheet_export {
 namespace {
@@ -245,6 +246,38 @@ TEST_F(OneFlightTest, EveryPlaceShowsOneFigurePerQuantityAndEverySheetAddsUp) {
                       n(QStringLiteral("ZFW")) + n(QStringLiteral("TOF")));
             EXPECT_EQ(n(QStringLiteral("LAW")),
                       n(QStringLiteral("TOW")) - n(QStringLiteral("TRIP")));
+        }
+        // One source of the CG limits and one verdict on each CG everywhere:
+        // the manufacturer's for the A330 types, none for the A340 types,
+        // whose files here give none.
+        const fuel::FlightCgLimits& cgLimits = model.summary().cgLimits;
+        const QJsonValue source = fuelJson.value(QStringLiteral("cg_limits_source"));
+        QStringList within;
+        if (cgLimits.source) {
+            EXPECT_EQ(source.toString(), QLatin1String(fuel::cgLimitsSourceKey(*cgLimits.source)));
+            for (const auto& [key, check, name] :
+                 {std::tuple{"takeoff_cg_within_limits", &cgLimits.takeoffCheck, "TOW"},
+                  std::tuple{"landing_cg_within_limits", &cgLimits.landingCheck, "LAW"}}) {
+                ASSERT_TRUE(*check) << key;
+                EXPECT_EQ(fuelJson.value(QLatin1String(key)), QJsonValue((*check)->within()));
+                within << QStringLiteral("%1 %2").arg(QLatin1String(name),
+                                                      (*check)->within() ? QStringLiteral("yes")
+                                                                         : QStringLiteral("NO"));
+            }
+        } else {
+            EXPECT_TRUE(source.isNull());
+            for (const char* key : {"takeoff_cg_within_limits", "landing_cg_within_limits",
+                                    "zfw_cg_within_limits", "takeoff_cg_limits"})
+                EXPECT_TRUE(fuelJson.value(QLatin1String(key)).isNull()) << key;
+        }
+        EXPECT_EQ(aircraft.cgLimits != nullptr, cgLimits.source.has_value());
+        for (const auto& [name, page] : sheets) {
+            SCOPED_TRACE(name);
+            const QString expected =
+                within.isEmpty() ? QStringLiteral("---") : within.join(QStringLiteral(", "));
+            const QRegularExpression verdict(QStringLiteral("CG within limits:\\s+%1")
+                                                 .arg(QRegularExpression::escape(expected)));
+            EXPECT_TRUE(verdict.match(page).hasMatch()) << page.toStdString();
         }
         expectOneFigureEach();
         if (c.taxi) {

@@ -469,7 +469,8 @@ TEST_F(LoadManagerDialogTest, TargetZfwFollowsTheUnitShown) {
 }
 
 // The A330-300's table MZFW (173000 kg) under the ZFW caption, in the unit
-// shown; the ZFW turns red above it. The A330-200 has none known.
+// shown; the ZFW turns red above it. The A330-200's is 168000 kg, the
+// A340-300 has none known.
 TEST_F(LoadManagerDialogTest, MaximumZeroFuelWeightShowsAndMarksTheZfw) {
     writeFile(file("Korvanta TEV A333GE"), "[WEIGHT_AND_BALANCE]\r\nempty_weight=267000\r\n");
     CA333LoadManager model;
@@ -489,7 +490,12 @@ TEST_F(LoadManagerDialogTest, MaximumZeroFuelWeightShowsAndMarksTheZfw) {
     EXPECT_EQ(zfw->backgroundColor(), normal);
 
     writeFile(file("Korvanta TEV A332GE"), "[WEIGHT_AND_BALANCE]\r\n");
-    CA332LoadManager other;
+    CA332LoadManager a332;
+    LoadManagerDialog known(a332);
+    EXPECT_EQ(text(known, kMaxZfw), QStringLiteral("max 168000 kg"));
+
+    writeFile(file("Korvanta TEV A343CFM"), "[WEIGHT_AND_BALANCE]\r\n");
+    A343LoadManager other;
     LoadManagerDialog unknown(other);
     EXPECT_EQ(text(unknown, kMaxZfw), QString());
 }

@@ -121,8 +121,21 @@ TEST_F(LoadSheetCommandTest, PageAndFuelCommandGiveOneFlight) {
             << page.toStdString();
     }
     EXPECT_TRUE(json.value(QStringLiteral("takeoff_cg_mac")).isDouble());
-    EXPECT_EQ(json.value(QStringLiteral("limited_by")).toString(), QStringLiteral("takeoff"));
-    EXPECT_TRUE(page.contains(QStringLiteral("L = TOW")));
+    // The A330-200's MZFW of 168000 kg sets the underload.
+    EXPECT_EQ(json.value(QStringLiteral("limited_by")).toString(), QStringLiteral("zero_fuel"));
+    EXPECT_TRUE(page.contains(QStringLiteral("L = ZFW")));
+    // One verdict on the CGs, by the limits the JSON names.
+    EXPECT_EQ(json.value(QStringLiteral("cg_limits_source")).toString(),
+              QStringLiteral("manufacturer"));
+    EXPECT_TRUE(page.contains(QStringLiteral("Limits from: the manufacturer's charts")));
+    const auto yes = [&](const char* key) {
+        return json.value(QLatin1String(key)).toBool() ? QStringLiteral("yes")
+                                                       : QStringLiteral("NO");
+    };
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("CG within limits: TOW %1, LAW %2")
+                          .arg(yes("takeoff_cg_within_limits"), yes("landing_cg_within_limits"))))
+        << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("F-VOLA")));
 
     // Text output says where the zero fuel weight came from.

@@ -4,6 +4,7 @@
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "configurator/balancechart/dialogs/balancechartwindow.h"
+#include "configurator/fuel/dialogs/limitsdialog.h"
 #include "configurator/fuel/flightchart.h"
 #include "configurator/fuel/flightplanimport.h"
 #include "configurator/fuel/fuelunits.h"
@@ -21,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -103,6 +105,8 @@ constexpr ui::Control kControls[] = {
     {CFuelPlanner::kUnderload, Kind::Edit, "", 231, 317, 70, 12, ui::Centered | ui::ReadOnly},
     {CFuelPlanner::kBalanceNote, Kind::Text, "CG in % MAC", 13, 332, 212, 26},
     {CFuelPlanner::kUnderloadLimit, Kind::Text, "kg", 231, 332, 70, 20, ui::Centered},
+    // Between the CGs and the underload, which the group has room for.
+    {CFuelPlanner::kLimits, Kind::PushButton, "&Limits...", 193, 316, 34, 14},
 
     // Each as wide as its text in the widest font the windows are tested in.
     {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 54, 14},
@@ -178,6 +182,21 @@ void paintField(QLineEdit* field, const QColor& background, const QColor& text) 
 }
 
 const QString kMissingTank = QStringLiteral("---");
+
+// Where the CG limits come from, in the little room below the CGs.
+QString limitsSourceNote(std::optional<fuel::CgLimitsSource> source) {
+    if (!source)
+        return QStringLiteral("No CG limits known: Limits... to enter yours.");
+    switch (*source) {
+    case fuel::CgLimitsSource::Manufacturer:
+        return QStringLiteral("Limits: the manufacturer's charts, approximate.");
+    case fuel::CgLimitsSource::Pilot:
+        return QStringLiteral("Limits: yours (Limits...).");
+    case fuel::CgLimitsSource::AircraftFile:
+        break;
+    }
+    return QStringLiteral("Limits: the aircraft file's.");
+}
 
 // The maximum a weight exceeds, as the overload names it.
 QLatin1String maximumMark(fuel::WeightLimit limit) {
@@ -294,6 +313,9 @@ void CFuelPlanner::onCommand(int id) {
     case kBalanceChart:
         showBalanceChart();
         break;
+    case kLimits:
+        editLimits();
+        break;
     default:
         ui::TemplateDialog::onCommand(id);
         break;
@@ -355,6 +377,11 @@ void CFuelPlanner::clearResults() {
     for (int id : kResultFields)
         setFieldText(id, QString());
     showOverMaxima();
+    for (int id : {kZfwCg, kTakeoffCg, kLandingCg}) {
+        paintField(field(id), palette().color(QPalette::Window),
+                   palette().color(QPalette::WindowText));
+        field(id)->setToolTip(QString());
+    }
     control<QLabel>(kBalanceNote)->setText(QStringLiteral("CG in % MAC"));
     control<QLabel>(kUnderloadLimit)->setText(QLatin1String(unitSymbol(model_.unit())));
     if (chartWindow_)
@@ -394,11 +421,9 @@ bool CFuelPlanner::validate() {
                 .arg(QLatin1String(unitSymbol(unit))),
             QStringLiteral("Fuel Capacity Warning"), ui::MessageIcon::Information);
     }
-    // Every maximum exceeded, in one box.
-    if (model_.summary().limits.anyExceeded()) {
-        ui::showMessage(this, fuel::limitsWarningText(model_.summary().limits, unit),
-                        QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
-    }
+    // Every maximum exceeded and every CG outside its limits, in one box.
+    if (const QString warning = model_.limitsWarningText(); !warning.isEmpty())
+        ui::showMessage(this, warning, QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
     return true;
 }
 
@@ -414,6 +439,7 @@ void CFuelPlanner::showBalance() {
         ->setText(balance.unavailable.isEmpty()
                       ? QStringLiteral("CG in % MAC")
                       : QStringLiteral("No take-off and landing CG: %1.").arg(balance.unavailable));
+    showCgLimits();
     const fuel::FlightLimits& limits = model_.summary().limits;
     const QString symbol = QLatin1String(unitSymbol(model_.unit()));
     setFieldText(kUnderload,
@@ -430,6 +456,51 @@ void CFuelPlanner::showBalance() {
     control<QLabel>(kUnderloadLimit)->setText(limit);
     if (chartWindow_)
         chartWindow_->setData(fuel::flightChart(model_.summary(), model_.unit()));
+}
+
+// Each CG marked while outside its limits, the limit it passes in the note
+// below; the limits at its weight in its tip.
+void CFuelPlanner::showCgLimits() {
+    const fuel::FlightCgLimits& limits = model_.summary().cgLimits;
+    const auto mark = [&](int id, const std::optional<fuel::CgRange>& range,
+                          const std::optional<fuel::CgCheck>& check) {
+        if (check && !check->within())
+            paintField(field(id), kOverMaximumBackground, kOverMaximumText);
+        else
+            paintField(field(id), palette().color(QPalette::Window),
+                       palette().color(QPalette::WindowText));
+        field(id)->setToolTip(
+            range ? QStringLiteral("Limits %1 - %2 % MAC")
+                        .arg(fuel::cgLimitText(range->forward), fuel::cgLimitText(range->aft))
+                  : QString());
+    };
+    mark(kZfwCg, limits.zeroFuel, limits.zeroFuelCheck);
+    mark(kTakeoffCg, limits.takeoff, limits.takeoffCheck);
+    mark(kLandingCg, limits.landing, limits.landingCheck);
+    auto* note = control<QLabel>(kBalanceNote);
+    if (!model_.summary().balance.unavailable.isEmpty())
+        return;
+    QString text;
+    if (const QString outside = fuel::cgLimitsWarningText(limits); !outside.isEmpty())
+        text = outside;
+    else if (limits.takeoffCheck || limits.landingCheck)
+        text = QStringLiteral("CG in % MAC, within the limits");
+    else
+        text = QStringLiteral("CG in % MAC");
+    text += QStringLiteral("\n") + limitsSourceNote(limits.source);
+    note->setText(text);
+}
+
+void CFuelPlanner::editLimits() {
+    const auto settings = openToolSettings();
+    CLimitsDialog dialog(model_, *settings, this);
+    if (dialog.exec() != 1)
+        return;
+    // The plan shown is judged again by the limits now in force.
+    model_.readSaved();
+    showWeightUnits();
+    if (model_.planned())
+        showResults();
 }
 
 // The chart of the plan shown, validated first when the figures changed.
@@ -460,11 +531,9 @@ void CFuelPlanner::showWeightUnits() {
     const auto withMaximum = [&](std::optional<std::int32_t> maximum) {
         return maximum ? QStringLiteral("max %1 %2").arg(*maximum).arg(unit) : unit;
     };
-    const AircraftType& aircraft = model_.aircraft();
-    control<QLabel>(kLandingUnit)
-        ->setText(withMaximum(fuel::tableLimitShown(aircraft.maxLandingKg, model_.unit())));
+    control<QLabel>(kLandingUnit)->setText(withMaximum(model_.maxLandingShown()));
     control<QLabel>(kTakeoffUnit)->setText(withMaximum(model_.maxTakeoffShown()));
-    const auto maxZeroFuel = fuel::tableLimitShown(aircraft.maxZeroFuelKg, model_.unit());
+    const auto maxZeroFuel = model_.maxZeroFuelShown();
     control<QLabel>(kZeroFuelMax)
         ->setText(maxZeroFuel ? QStringLiteral("max %1 %2").arg(*maxZeroFuel).arg(unit)
                               : QString());

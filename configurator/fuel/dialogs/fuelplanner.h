@@ -76,6 +76,8 @@ public:
         kBlockComputed = 1075,
         kBlockFromPlan = 1076,
         kPlanNote = 1077, // which plan, or that there is none
+        // In the Weight and Balance group: the pilot's own limits.
+        kLimits = 1065,
     };
 
     // Shows `model`, which outlives the window: its aircraft, its entries
@@ -116,6 +118,8 @@ private:
     bool takeFlightPlan(const fuel::FlightPlanImport& plan, const QString& source);
     void exportLoadSheet();
     void showBalanceChart();
+    void editLimits();
+    void showCgLimits();
     void showBalance();
     void showTanks();
     void showResults();

@@ -3,12 +3,16 @@
 #include "common/ui/filedialog.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/screenshot.h"
+#include "configurator/balancechart/dialogs/balancechartwindow.h"
 #include "configurator/fuel/dialogs/fuelplanner.h"
+#include "configurator/fuel/dialogs/limitsdialog.h"
+#include "configurator/fuel/flightchart.h"
 #include "configurator/load/loadmanager.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -101,6 +105,48 @@ QStringList balanceShots(const QString& dir, std::int32_t aircraft) {
     return written;
 }
 
+// The chart of an A330-300 flight with its CG limits: the payload saved,
+// within them, and one loaded aft (economy full, both holds aft) on a short
+// flight, its take-off CG aft of the limit; the aft one is the payload given
+// to the model, nothing is written to the aircraft's files.
+QStringList limitsShots(const QString& dir) {
+    QStringList written;
+    const AircraftType& type = *aircraftOfCode(kA330_300);
+    const auto chartShot = [&](const QString& name, bool aft) {
+        fuel::FlightModel flight(type);
+        fuel::SavedAircraft saved = fuel::readSavedAircraft(type);
+        if (!saved.payload)
+            return;
+        if (aft) {
+            saved.payload->setBusiness(0);
+            saved.payload->setEconomy(type.economySeats);
+            saved.payload->setForward(0);
+            saved.payload->setAft(100);
+            saved.payload->refresh();
+        }
+        fuel::FlightEntries entries;
+        entries.distance = aft ? 1500 : 4000;
+        entries.altitude = 37000;
+        entries.zeroFuelWeight =
+            fuel::EnteredWeight::of(saved.payload->lastZfw(), WeightUnit::Kilograms);
+        flight.setEntries(entries);
+        flight.setSaved(std::move(saved));
+        flight.plan();
+        balancechart::BalanceChartWindow window(
+            QStringLiteral("Balance Chart %1").arg(QLatin1String(type.designation)),
+            fuel::flightChart(flight.summary(), flight.unit()));
+        written << ui::saveScreenshot(window, dir, name);
+    };
+    chartShot(QStringLiteral("balance-chart-a330-300"), false);
+    chartShot(QStringLiteral("balance-chart-a330-300-aft"), true);
+
+    fuel::FlightModel flight = openingFlight(kA330_300, 0);
+    const auto settings = openToolSettings();
+    CLimitsDialog limits(flight, *settings);
+    written << ui::saveScreenshot(limits, dir, QStringLiteral("limits"));
+    return written;
+}
+
 } // namespace
 
 QStringList saveFuelScreenshots(const QString& dir) {
@@ -113,7 +159,7 @@ QStringList saveFuelScreenshots(const QString& dir) {
         if (!file.isEmpty())
             written << file;
     }
-    for (const QString& file : balanceShots(dir, kA330_200)) {
+    for (const QString& file : balanceShots(dir, kA330_200) + limitsShots(dir)) {
         if (!file.isEmpty())
             written << file;
     }
