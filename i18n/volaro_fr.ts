@@ -1123,6 +1123,10 @@ erreur ou si le dossier ne contient aucune des jauges)</translation>
         <source>the registry</source>
         <translation>le registre</translation>
     </message>
+    <message>
+        <source>show or set your own weight and CG limits of a type</source>
+        <translation>afficher ou définir vos propres limites de masse et de centrage d&apos;un type</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

@@ -75,7 +75,13 @@ TEST_F(FetchOfpTest, FillsWhatImportingTheSamePlanFillsForAUserNameOrAPilotId) {
     EXPECT_EQ(service.server().requests(),
               QStringList({QStringLiteral("/api/xml.fetcher.php?username=vlrpilot"),
                            QStringLiteral("/api/xml.fetcher.php?userid=1234567")}));
-    EXPECT_TRUE(messages.messages().empty());
+    // The plan's 170000 kg is above the A330-200's MZFW: Validate warns of
+    // that, and nothing else is said.
+    for (const ui::Message& message : messages.messages()) {
+        EXPECT_EQ(message.caption, QStringLiteral("WARNING"));
+        EXPECT_TRUE(message.text.contains(QStringLiteral("maximum zero fuel weight of 168000 kg")))
+            << message.text.toStdString();
+    }
 }
 
 TEST_F(FetchOfpTest, EveryFailureIsSaidAndChangesNoField) {
