@@ -625,11 +625,11 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>CG limits (% MAC)</source>
-        <translation>Limites de centrage (% MAC)</translation>
+        <translation>Limites (% MAC)</translation>
     </message>
     <message>
         <source>CG within limits</source>
-        <translation>Centrage dans les limites</translation>
+        <translation>Dans les limites</translation>
     </message>
     <message>
         <source>Limits from</source>
@@ -637,7 +637,7 @@ Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>CG limits</source>
-        <translation>Limites de centrage</translation>
+        <translation>Limites</translation>
     </message>
     <message>
         <source>Fuel Plan</source>
@@ -762,6 +762,10 @@ Rien n&apos;a été modifié.</translation>
     <message>
         <source>the PDF could not be started</source>
         <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

@@ -347,14 +347,16 @@ QStringList sheetLines(const Sheet& sheet) {
     const SheetLanguage language;
     QStringList lines{sheet.title};
     for (const HeaderField& field : sheet.flight)
-        lines << QStringLiteral("%1: %2").arg(
-            field.label, field.value.isEmpty() ? QStringLiteral("________") : field.value);
+        lines << QCoreApplication::translate("LoadSheet", "%1: %2")
+                     .arg(field.label,
+                          field.value.isEmpty() ? QStringLiteral("________") : field.value);
     lines << sheet.header;
     for (const Section& section : sheet.sections) {
         lines << QString() << section.heading;
         for (const Row& row : section.rows) {
             if (row.wide) {
-                lines << QStringLiteral("  %1: %2").arg(row.label, row.value);
+                lines << QStringLiteral("  ") + QCoreApplication::translate("LoadSheet", "%1: %2")
+                                                    .arg(row.label, row.value);
                 continue;
             }
             QString line = QStringLiteral("  ") + row.label.leftJustified(30) + u' ' + row.value;

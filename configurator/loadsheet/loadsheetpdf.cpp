@@ -74,7 +74,9 @@ double drawSection(QPainter& painter, const Section& section, double x, double y
     for (const Row& row : section.rows) {
         if (row.wide) {
             painter.setFont(body);
-            painter.drawText(QPointF(x + 4, y), QStringLiteral("%1: %2").arg(row.label, row.value));
+            painter.drawText(
+                QPointF(x + 4, y),
+                QCoreApplication::translate("LoadSheet", "%1: %2").arg(row.label, row.value));
             y += kLineHeight;
             continue;
         }
