@@ -327,6 +327,606 @@ au prochain chargement dans FS.</translation>
     </message>
 </context>
 <context>
+    <name>FetchProgress</name>
+    <message>
+        <source>Fetch OFP</source>
+        <translation>Téléchargement de l&apos;OFP</translation>
+    </message>
+    <message>
+        <source>Fetching the latest flight plan of SimBrief pilot ID %1
+from %2...</source>
+        <translation>Téléchargement du dernier plan de vol de l&apos;ID pilote SimBrief %1
+depuis %2...</translation>
+    </message>
+    <message>
+        <source>Fetching the latest flight plan of SimBrief user %1
+from %2...</source>
+        <translation>Téléchargement du dernier plan de vol de l&apos;utilisateur SimBrief %1
+depuis %2...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LoadManagerDialog</name>
+    <message>
+        <source>Payload</source>
+        <translation>Charge marchande</translation>
+    </message>
+    <message>
+        <source>Pax</source>
+        <translation>Pax</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Business Class</source>
+        <translation>Classe affaires</translation>
+    </message>
+    <message>
+        <source>Economy Class</source>
+        <translation>Classe éco</translation>
+    </message>
+    <message>
+        <source>Forward Cargo</source>
+        <translation>Soute avant</translation>
+    </message>
+    <message>
+        <source>Aft Cargo</source>
+        <translation>Soute arrière</translation>
+    </message>
+    <message>
+        <source>Total Weight</source>
+        <translation>Masse totale</translation>
+    </message>
+    <message>
+        <source>Pax Weight</source>
+        <translation>Masse pax</translation>
+    </message>
+    <message>
+        <source>Cargo Weight</source>
+        <translation>Masse fret</translation>
+    </message>
+    <message>
+        <source>Aircraft Weight</source>
+        <translation>Masse avion</translation>
+    </message>
+    <message>
+        <source>Weight Unit</source>
+        <translation>Unité de masse</translation>
+    </message>
+    <message>
+        <source>Metric (KG)</source>
+        <translation>Métrique (kg)</translation>
+    </message>
+    <message>
+        <source>Imperial (LBS)</source>
+        <translation>Impérial (lb)</translation>
+    </message>
+    <message>
+        <source>ZFW CG</source>
+        <translation>Centrage ZFW</translation>
+    </message>
+    <message>
+        <source>Target ZFW</source>
+        <translation>ZFW visée</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>From flight &amp;plan...</source>
+        <translation>Du &amp;plan de vol...</translation>
+    </message>
+    <message>
+        <source>A330-200 Load Manager</source>
+        <translation>Gestion du chargement A330-200</translation>
+    </message>
+    <message>
+        <source>A330-300 Load Manager</source>
+        <translation>Gestion du chargement A330-300</translation>
+    </message>
+    <message>
+        <source>A340-300 Load Manager</source>
+        <translation>Gestion du chargement A340-300</translation>
+    </message>
+    <message>
+        <source>A340-600 Load Manager</source>
+        <translation>Gestion du chargement A340-600</translation>
+    </message>
+    <message>
+        <source>max %1 %2</source>
+        <translation>max %1 %2</translation>
+    </message>
+    <message>
+        <source>Passengers and cargo as a SimBrief flight plan (OFP) loads them.</source>
+        <translation>Passagers et fret tels que les charge un plan de vol SimBrief (OFP).</translation>
+    </message>
+    <message>
+        <source>fetched from SimBrief</source>
+        <translation>téléchargé de SimBrief</translation>
+    </message>
+    <message>
+        <source>From Flight Plan</source>
+        <translation>Depuis un plan de vol</translation>
+    </message>
+    <message>
+        <source>SimBrief flight plans (*.xml);;All files (*)</source>
+        <translation>Plans de vol SimBrief (*.xml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The flight plan
+%1
+cannot be loaded: %2.
+Nothing was changed.</source>
+        <translation>Le plan de vol
+%1
+ne peut pas être chargé : %2.
+Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>The target ZFW must be from %1 to %2 %3.</source>
+        <translation>La ZFW visée doit être comprise entre %1 et %2 %3.</translation>
+    </message>
+</context>
+<context>
+    <name>LoadManagerTool</name>
+    <message>
+        <source>no such aircraft</source>
+        <translation>cet avion n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>none of the aircraft&apos;s files could be opened</source>
+        <translation>aucun des fichiers de l&apos;avion n&apos;a pu être ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>LoadSheet</name>
+    <message>
+        <source>%1 not known</source>
+        <translation>%1 inconnue</translation>
+    </message>
+    <message>
+        <source>%1 at every weight</source>
+        <translation>%1 à toutes les masses</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>NON</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnues</translation>
+    </message>
+    <message>
+        <source>the manufacturer&apos;s charts, approximate</source>
+        <translation>abaques du constructeur, approchées</translation>
+    </message>
+    <message>
+        <source>entered by the pilot</source>
+        <translation>saisies par le pilote</translation>
+    </message>
+    <message>
+        <source>the aircraft file&apos;s</source>
+        <translation>celles du fichier de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>Load Sheet %1</source>
+        <translation>Devis de masse %1</translation>
+    </message>
+    <message>
+        <source>Flight</source>
+        <translation>Vol</translation>
+    </message>
+    <message>
+        <source>From - To</source>
+        <translation>De - À</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Aircraft</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>Edition: %1 UTC</source>
+        <translation>Édition : %1 UTC</translation>
+    </message>
+    <message>
+        <source>Weights in %1</source>
+        <translation>Masses en %1</translation>
+    </message>
+    <message>
+        <source>pounds (lb)</source>
+        <translation>livres (lb)</translation>
+    </message>
+    <message>
+        <source>kilograms (kg)</source>
+        <translation>kilogrammes (kg)</translation>
+    </message>
+    <message>
+        <source>Load in Compartments</source>
+        <translation>Chargement par compartiment</translation>
+    </message>
+    <message>
+        <source>Business Class: %1 pax</source>
+        <translation>Classe affaires : %1 pax</translation>
+    </message>
+    <message>
+        <source>Economy Class: %1 pax</source>
+        <translation>Classe économique : %1 pax</translation>
+    </message>
+    <message>
+        <source>Pax Weight: %1 pax</source>
+        <translation>Masse passagers : %1 pax</translation>
+    </message>
+    <message>
+        <source>Forward Cargo: %1%</source>
+        <translation>Soute avant : %1%</translation>
+    </message>
+    <message>
+        <source>Aft Cargo: %1%</source>
+        <translation>Soute arrière : %1%</translation>
+    </message>
+    <message>
+        <source>Cargo Weight</source>
+        <translation>Masse fret</translation>
+    </message>
+    <message>
+        <source>Weights and Limits</source>
+        <translation>Masses et limites</translation>
+    </message>
+    <message>
+        <source>Aircraft Weight</source>
+        <translation>Masse de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>Payload</source>
+        <translation>Charge marchande</translation>
+    </message>
+    <message>
+        <source>UNDERLOAD</source>
+        <translation>SOUS-CHARGE</translation>
+    </message>
+    <message>
+        <source>OVERLOAD</source>
+        <translation>SURCHARGE</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Centrage</translation>
+    </message>
+    <message>
+        <source>CG limits (% MAC)</source>
+        <translation>Limites (% MAC)</translation>
+    </message>
+    <message>
+        <source>CG within limits</source>
+        <translation>Dans les limites</translation>
+    </message>
+    <message>
+        <source>Limits from</source>
+        <translation>Origine des limites</translation>
+    </message>
+    <message>
+        <source>CG limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>Fuel Plan</source>
+        <translation>Plan carburant</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Cruising Level</source>
+        <translation>Niveau de croisière</translation>
+    </message>
+    <message>
+        <source>Cost Index</source>
+        <translation>Cost index</translation>
+    </message>
+    <message>
+        <source>Block Fuel (FOB)</source>
+        <translation>Carburant bloc (FOB)</translation>
+    </message>
+    <message>
+        <source>Trip Fuel</source>
+        <translation>Carburant d&apos;étape</translation>
+    </message>
+    <message>
+        <source>Route Reserve: %1%</source>
+        <translation>Réserve de route : %1%</translation>
+    </message>
+    <message>
+        <source>Final Fuel</source>
+        <translation>Réserve finale</translation>
+    </message>
+    <message>
+        <source>Taxi Fuel</source>
+        <translation>Carburant de roulage</translation>
+    </message>
+    <message>
+        <source>Block Fuel Source</source>
+        <translation>Origine du carburant bloc</translation>
+    </message>
+    <message>
+        <source>from the plan</source>
+        <translation>du plan de vol</translation>
+    </message>
+    <message>
+        <source>computed</source>
+        <translation>calculé</translation>
+    </message>
+    <message>
+        <source>Tanks (%1)</source>
+        <translation>Réservoirs (%1)</translation>
+    </message>
+    <message>
+        <source>Inner, each (LEFT / RIGHT)</source>
+        <translation>Intérieurs, chacun (G / D)</translation>
+    </message>
+    <message>
+        <source>Outer, each</source>
+        <translation>Extérieurs, chacun</translation>
+    </message>
+    <message>
+        <source>CENTER</source>
+        <translation>CENTRAL</translation>
+    </message>
+    <message>
+        <source>TRIM</source>
+        <translation>TRIM</translation>
+    </message>
+    <message>
+        <source>WARNING: the zero fuel weight exceeds the maximum.</source>
+        <translation>ATTENTION : la masse sans carburant dépasse le maximum.</translation>
+    </message>
+    <message>
+        <source>WARNING: the take-off weight exceeds the maximum.</source>
+        <translation>ATTENTION : la masse au décollage dépasse le maximum.</translation>
+    </message>
+    <message>
+        <source>WARNING: the landing weight exceeds the maximum.</source>
+        <translation>ATTENTION : la masse à l&apos;atterrissage dépasse le maximum.</translation>
+    </message>
+    <message>
+        <source>WARNING: the block fuel exceeds what the tanks hold.</source>
+        <translation>ATTENTION : le carburant bloc dépasse la capacité des réservoirs.</translation>
+    </message>
+    <message>
+        <source>WARNING: the distance is too short for the cruising altitude; this fuel plan is not valid.</source>
+        <translation>ATTENTION : la distance est trop courte pour l&apos;altitude de croisière ; ce plan carburant n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>WARNING: %1.</source>
+        <translation>ATTENTION : %1.</translation>
+    </message>
+    <message>
+        <source>The aircraft file&apos;s own CG limits, %1 %2 MAC, differ from the manufacturer&apos;s used here.</source>
+        <translation>Les limites de centrage du fichier de l&apos;avion, %1 %2 MAC, diffèrent de celles du constructeur utilisées ici.</translation>
+    </message>
+    <message>
+        <source>No take-off and landing CG: %1.</source>
+        <translation>Pas de centrage au décollage ni à l&apos;atterrissage : %1.</translation>
+    </message>
+    <message>
+        <source>Note: the payload above gives a zero fuel weight of %1; the fuel plan is for %2.</source>
+        <translation>Remarque : la charge marchande ci-dessus donne une masse sans carburant de %1 ; le plan carburant est fait pour %2.</translation>
+    </message>
+    <message>
+        <source>LMC (last-minute changes): ________</source>
+        <translation>LMC (modifications de dernière minute) : ________</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>CG (% MAC)</source>
+        <translation>Centrage (% MAC)</translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation>le PDF n&apos;a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoadSheetExport</name>
+    <message>
+        <source>The load sheet needs the payload of the aircraft,
+but its aircraft.cfg cannot be read.</source>
+        <translation>Le devis de masse a besoin de la charge marchande de l&apos;avion,
+mais son aircraft.cfg ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>The payload saved for the %1 gives a zero fuel weight of %2 %4;
+the plan shown is for %3 %4. A load sheet is for one flight.
+
+Plan with the payload&apos;s zero fuel weight and print that plan?</source>
+        <translation>La charge marchande enregistrée pour l&apos;%1 donne une masse sans carburant de %2 %4 ;
+le plan affiché est fait pour %3 %4. Un devis de masse vaut pour un seul vol.
+
+Refaire le plan avec la masse sans carburant de la charge marchande et imprimer ce plan ?</translation>
+    </message>
+    <message>
+        <source>Load sheet</source>
+        <translation>Devis de masse</translation>
+    </message>
+    <message>
+        <source>Plan again</source>
+        <translation>Refaire le plan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No load sheet is printed for this plan:
+%1</source>
+        <translation>Aucun devis de masse n&apos;est imprimé pour ce plan :
+%1</translation>
+    </message>
+    <message>
+        <source>Export load sheet</source>
+        <translation>Exporter le devis de masse</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The load sheet could not be saved to
+%1:
+%2</source>
+        <translation>Le devis de masse n&apos;a pas pu être enregistré dans
+%1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The load sheet was saved to
+%1</source>
+        <translation>Le devis de masse a été enregistré dans
+%1</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>PilotBox</name>
+    <message>
+        <source>SimBrief user</source>
+        <translation>Utilisateur SimBrief</translation>
+    </message>
+    <message>
+        <source>Your SimBrief &amp;user name or pilot ID:</source>
+        <translation>Votre nom d&apos;&amp;utilisateur ou ID pilote SimBrief :</translation>
+    </message>
+    <message>
+        <source>Digits only are taken as the pilot ID (SimBrief&apos;s Account Settings show it).
+It is remembered for the next fetch.</source>
+        <translation>Des chiffres seuls sont pris pour l&apos;ID pilote (voir Account Settings sur SimBrief).
+Il est retenu pour le prochain téléchargement.</translation>
+    </message>
+    <message>
+        <source>Fetch</source>
+        <translation>Télécharger</translation>
+    </message>
+</context>
+<context>
+    <name>PlanSourceDialog</name>
+    <message>
+        <source>Load the passengers and cargo of a SimBrief flight plan (OFP) into the aircraft.</source>
+        <translation>Charger dans l&apos;avion les passagers et le fret d&apos;un plan de vol SimBrief (OFP).</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch from SimBrief</source>
+        <translation>&amp;Télécharger de SimBrief</translation>
+    </message>
+    <message>
+        <source>&amp;Open a file...</source>
+        <translation>&amp;Ouvrir un fichier...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>From Flight Plan</source>
+        <translation>Depuis un plan de vol</translation>
+    </message>
+    <message>
+        <source>not available in this version</source>
+        <translation>absent de cette version</translation>
+    </message>
+</context>
+<context>
+    <name>SimBriefFetch</name>
+    <message>
+        <source>The SimBrief user name cannot be remembered in
+%1
+It is used for this fetch only.</source>
+        <translation>Le nom d&apos;utilisateur SimBrief ne peut pas être retenu dans
+%1
+Il ne sert que pour ce téléchargement.</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>The latest flight plan of %1
+cannot be fetched: %2.
+Nothing was changed.</source>
+        <translation>Le dernier plan de vol de %1
+ne peut pas être téléchargé : %2.
+Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>
+
+Change the SimBrief user name or pilot ID and fetch again?</source>
+        <translation>
+
+Changer le nom d&apos;utilisateur ou l&apos;ID pilote SimBrief et télécharger à nouveau ?</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Changer...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>Upgrade2Dlg</name>
     <message>
         <source>Volaro Upgrade v2 Installer</source>
@@ -1126,6 +1726,73 @@ erreur ou si le dossier ne contient aucune des jauges)</translation>
     <message>
         <source>show or set your own weight and CG limits of a type</source>
         <translation>afficher ou définir vos propres limites de masse et de centrage d&apos;un type</translation>
+    </message>
+</context>
+<context>
+    <name>simbrief</name>
+    <message>
+        <source>SimBrief pilot ID %1</source>
+        <translation>l&apos;ID pilote SimBrief %1</translation>
+    </message>
+    <message>
+        <source>SimBrief user %1</source>
+        <translation>l&apos;utilisateur SimBrief %1</translation>
+    </message>
+    <message>
+        <source>no SimBrief user name or pilot ID was given</source>
+        <translation>aucun nom d&apos;utilisateur ni ID pilote SimBrief n&apos;a été donné</translation>
+    </message>
+    <message>
+        <source>the service address %1 is no http or https address (%2)</source>
+        <translation>l&apos;adresse du service %1 n&apos;est pas une adresse http ou https (%2)</translation>
+    </message>
+    <message>
+        <source>the SimBrief service answered: %1</source>
+        <translation>le service SimBrief a répondu : %1</translation>
+    </message>
+    <message>
+        <source>the SimBrief service answered with HTTP status %1</source>
+        <translation>le service SimBrief a répondu avec le code HTTP %1</translation>
+    </message>
+    <message>
+        <source>the SimBrief service answered with HTTP status %1 (%2)</source>
+        <translation>le service SimBrief a répondu avec le code HTTP %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the server %1 was not found (no network, or its name cannot be resolved)</source>
+        <translation>le serveur %1 est introuvable (pas de réseau, ou son nom ne peut pas être résolu)</translation>
+    </message>
+    <message>
+        <source>the server %1 refused the connection</source>
+        <translation>le serveur %1 a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>the server %1 closed the connection before it answered</source>
+        <translation>le serveur %1 a fermé la connexion avant de répondre</translation>
+    </message>
+    <message>
+        <source>no secure connection to %1 could be made (%2)</source>
+        <translation>aucune connexion sécurisée avec %1 n&apos;a pu être établie (%2)</translation>
+    </message>
+    <message>
+        <source>the proxy of this system did not reach %1 (%2)</source>
+        <translation>le proxy de ce système n&apos;a pas atteint %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the server %1 cannot be reached (%2)</source>
+        <translation>le serveur %1 est injoignable (%2)</translation>
+    </message>
+    <message>
+        <source>the fetch was cancelled</source>
+        <translation>le téléchargement a été annulé</translation>
+    </message>
+    <message>
+        <source>the server %1 did not answer within %2</source>
+        <translation>le serveur %1 n&apos;a pas répondu en %2</translation>
+    </message>
+    <message>
+        <source>the answer of %1 is larger than %2 MB, which no flight plan is</source>
+        <translation>la réponse de %1 dépasse %2 Mo, ce qu&apos;aucun plan de vol ne fait</translation>
     </message>
 </context>
 <context>

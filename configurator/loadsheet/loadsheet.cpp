@@ -1,11 +1,14 @@
 #include "configurator/loadsheet/loadsheet.h"
 
+#include "common/language/language.h"
 #include "common/profile/profile.h"
 #include "configurator/fuel/flightchart.h"
 #include "configurator/fuel/fuelunits.h"
 #include "configurator/load/balance.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
+#include <QTranslator>
 
 namespace loadsheet {
 
@@ -27,7 +30,8 @@ public:
     // "MZFW 173000", or that it is not known.
     QString limit(const char* name, std::optional<std::int32_t> maximum) const {
         return maximum ? QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(*maximum)
-                       : QStringLiteral("%1 not known").arg(QLatin1String(name));
+                       : QCoreApplication::translate("LoadSheet", "%1 not known")
+                             .arg(QLatin1String(name));
     }
 
     const QString& unit() const { return symbol_; }
@@ -52,7 +56,8 @@ QString cgRangeText(const std::optional<fuel::CgRange>& range) {
 // "TOW 18.0 - 38.1, LAW 18.0 - 39.5", or "14.0 - 39.0 at every weight".
 QString cgLimitsText(const fuel::FlightCgLimits& limits) {
     if (limits.zeroFuel)
-        return cgRangeText(limits.zeroFuel) + QStringLiteral(" at every weight");
+        return QCoreApplication::translate("LoadSheet", "%1 at every weight")
+            .arg(cgRangeText(limits.zeroFuel));
     return QStringLiteral("TOW %1, LAW %2")
         .arg(cgRangeText(limits.takeoff), cgRangeText(limits.landing));
 }
@@ -62,9 +67,10 @@ QString withinText(const fuel::FlightCgLimits& limits) {
     QStringList parts;
     const auto add = [&](const char* name, const std::optional<fuel::CgCheck>& check) {
         if (check)
-            parts << QStringLiteral("%1 %2").arg(QLatin1String(name), check->within()
-                                                                          ? QStringLiteral("yes")
-                                                                          : QStringLiteral("NO"));
+            parts << QStringLiteral("%1 %2").arg(
+                QLatin1String(name), check->within()
+                                         ? QCoreApplication::translate("LoadSheet", "yes")
+                                         : QCoreApplication::translate("LoadSheet", "NO"));
     };
     add("ZFW", limits.zeroFuelCheck);
     add("TOW", limits.takeoffCheck);
@@ -74,16 +80,16 @@ QString withinText(const fuel::FlightCgLimits& limits) {
 
 QString cgSourceText(const fuel::FlightCgLimits& limits) {
     if (!limits.source)
-        return QStringLiteral("not known");
+        return QCoreApplication::translate("LoadSheet", "not known");
     switch (*limits.source) {
     case fuel::CgLimitsSource::Manufacturer:
-        return QStringLiteral("the manufacturer's charts, approximate");
+        return QCoreApplication::translate("LoadSheet", "the manufacturer's charts, approximate");
     case fuel::CgLimitsSource::Pilot:
-        return QStringLiteral("entered by the pilot");
+        return QCoreApplication::translate("LoadSheet", "entered by the pilot");
     case fuel::CgLimitsSource::AircraftFile:
         break;
     }
-    return QStringLiteral("the aircraft file's");
+    return QCoreApplication::translate("LoadSheet", "the aircraft file's");
 }
 
 // The registration the aircraft file gives its first livery: letters, digits
@@ -103,9 +109,49 @@ QString registrationOf(const CLoadManager& payload) {
     return kept;
 }
 
+// Answers every text with its English source, ahead of the translations.
+class SourceTexts final : public QTranslator {
+public:
+    QString translate(const char*, const char* sourceText, const char* = nullptr,
+                      int = -1) const override {
+        return QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Keeps the application from telling its windows of a language change
+// while the sheet's own language is put in and taken out again: they would
+// set their texts anew, and a button box its standard buttons' own.
+class QuietLanguageChange final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange;
+    }
+};
+
+void quietly(void (*change)(QTranslator*), QTranslator* translator) {
+    QuietLanguageChange quiet;
+    QCoreApplication::instance()->installEventFilter(&quiet);
+    change(translator);
+    QCoreApplication::instance()->removeEventFilter(&quiet);
+}
+
 } // namespace
 
+SheetLanguage::SheetLanguage() {
+    if (language::frenchAskedExplicitly() || !QCoreApplication::instance())
+        return;
+    english_ = std::make_unique<SourceTexts>();
+    quietly([](QTranslator* t) { QCoreApplication::installTranslator(t); }, english_.get());
+}
+
+SheetLanguage::~SheetLanguage() {
+    if (english_ && QCoreApplication::instance())
+        quietly([](QTranslator* t) { QCoreApplication::removeTranslator(t); }, english_.get());
+}
+
 Sheet composeSheet(const fuel::FlightModel& model, const QDateTime& when) {
+    const SheetLanguage language;
     const CLoadManager& payload = *model.payload();
     const AircraftType& type = model.aircraft();
     Flight flight;
@@ -131,46 +177,55 @@ Sheet composeSheet(const fuel::FlightModel& model, const QDateTime& when) {
 }
 
 Sheet makeSheet(const Flight& f) {
+    const SheetLanguage language;
     const Builder b(f);
     Sheet sheet;
-    sheet.title = QStringLiteral("Load Sheet %1").arg(QLatin1String(f.aircraft));
+    sheet.title =
+        QCoreApplication::translate("LoadSheet", "Load Sheet %1").arg(QLatin1String(f.aircraft));
     const FlightHeader& h = f.header;
     const QString route = h.origin.isEmpty() && h.destination.isEmpty()
                               ? QString()
                               : QStringLiteral("%1 - %2").arg(h.origin, h.destination);
     sheet.flight = {
-        {QStringLiteral("Flight"), h.flightNumber},
-        {QStringLiteral("From - To"), route},
-        {QStringLiteral("Date"),
+        {QCoreApplication::translate("LoadSheet", "Flight"), h.flightNumber},
+        {QCoreApplication::translate("LoadSheet", "From - To"), route},
+        {QCoreApplication::translate("LoadSheet", "Date"),
          h.departure.isValid()
              ? h.departure.toTimeZone(QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-dd"))
              : QString()},
-        {QStringLiteral("Aircraft"), QLatin1String(f.aircraft)},
-        {QStringLiteral("Registration"), f.registration},
+        {QCoreApplication::translate("LoadSheet", "Aircraft"), QLatin1String(f.aircraft)},
+        {QCoreApplication::translate("LoadSheet", "Registration"), f.registration},
     };
     const QDateTime utc = f.when.toTimeZone(QTimeZone::utc());
-    sheet.header
-        << QStringLiteral("Edition: %1 UTC").arg(utc.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-        << QStringLiteral("Weights in %1")
-               .arg(f.unit == WeightUnit::Pounds ? QStringLiteral("pounds (lb)")
-                                                 : QStringLiteral("kilograms (kg)"));
+    sheet.header << QCoreApplication::translate("LoadSheet", "Edition: %1 UTC")
+                        .arg(utc.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
+                 << QCoreApplication::translate("LoadSheet", "Weights in %1")
+                        .arg(f.unit == WeightUnit::Pounds
+                                 ? QCoreApplication::translate("LoadSheet", "pounds (lb)")
+                                 : QCoreApplication::translate("LoadSheet", "kilograms (kg)"));
 
     const PayloadFigures& p = f.payload;
     sheet.sections.push_back(
-        {QStringLiteral("Load in Compartments"),
-         {{QStringLiteral("Business Class: %1 pax").arg(f.business), b.shown(p.businessWeight)},
-          {QStringLiteral("Economy Class: %1 pax").arg(f.economy), b.shown(p.economyWeight)},
-          {QStringLiteral("Pax Weight: %1 pax").arg(f.business + f.economy), b.shown(p.paxWeight)},
-          {QStringLiteral("Forward Cargo: %1%").arg(f.forward), b.shown(p.forwardWeight)},
-          {QStringLiteral("Aft Cargo: %1%").arg(f.aft), b.shown(p.aftWeight)},
-          {QStringLiteral("Cargo Weight"), b.shown(p.cargoWeight)}}});
+        {QCoreApplication::translate("LoadSheet", "Load in Compartments"),
+         {{QCoreApplication::translate("LoadSheet", "Business Class: %1 pax").arg(f.business),
+           b.shown(p.businessWeight)},
+          {QCoreApplication::translate("LoadSheet", "Economy Class: %1 pax").arg(f.economy),
+           b.shown(p.economyWeight)},
+          {QCoreApplication::translate("LoadSheet", "Pax Weight: %1 pax")
+               .arg(f.business + f.economy),
+           b.shown(p.paxWeight)},
+          {QCoreApplication::translate("LoadSheet", "Forward Cargo: %1%").arg(f.forward),
+           b.shown(p.forwardWeight)},
+          {QCoreApplication::translate("LoadSheet", "Aft Cargo: %1%").arg(f.aft),
+           b.shown(p.aftWeight)},
+          {QCoreApplication::translate("LoadSheet", "Cargo Weight"), b.shown(p.cargoWeight)}}});
 
     const fuel::FlightLimits& limits = f.summary.limits;
     const auto limiting = [&](fuel::WeightLimit limit) { return limits.limitedBy == limit; };
-    Section weights{QStringLiteral("Weights and Limits"), {}};
+    Section weights{QCoreApplication::translate("LoadSheet", "Weights and Limits"), {}};
     weights.rows = {
-        {QStringLiteral("Aircraft Weight"), b.shown(p.aircraftWeight)},
-        {QStringLiteral("Payload"), b.shown(p.paxWeight + p.cargoWeight)},
+        {QCoreApplication::translate("LoadSheet", "Aircraft Weight"), b.shown(p.aircraftWeight)},
+        {QCoreApplication::translate("LoadSheet", "Payload"), b.shown(p.paxWeight + p.cargoWeight)},
         {QStringLiteral("ZFW"), b.shown(f.fuel.zeroFuelWeight), b.limit("MZFW", limits.maxZeroFuel),
          limiting(fuel::WeightLimit::ZeroFuel)},
         {QStringLiteral("TOF"), b.shown(f.fuel.takeoffFuel)},
@@ -181,18 +236,20 @@ Sheet makeSheet(const Flight& f) {
          limiting(fuel::WeightLimit::Landing)},
     };
     if (limits.underload) {
-        weights.rows.push_back({QStringLiteral("UNDERLOAD"), b.shown(*limits.underload),
-                                *limits.underload < 0 ? QStringLiteral("OVERLOAD")
-                                                      : QStringLiteral("L = %1").arg(QLatin1String(
-                                                            fuel::limitMark(*limits.limitedBy)))});
+        weights.rows.push_back(
+            {QCoreApplication::translate("LoadSheet", "UNDERLOAD"), b.shown(*limits.underload),
+             *limits.underload < 0 ? QCoreApplication::translate("LoadSheet", "OVERLOAD")
+                                   : QStringLiteral("L = %1").arg(
+                                         QLatin1String(fuel::limitMark(*limits.limitedBy)))});
     } else {
-        weights.rows.push_back({QStringLiteral("UNDERLOAD"), QStringLiteral("---")});
+        weights.rows.push_back(
+            {QCoreApplication::translate("LoadSheet", "UNDERLOAD"), QStringLiteral("---")});
     }
     sheet.sections.push_back(weights);
 
     const fuel::FlightBalance& balance = f.summary.balance;
     const fuel::FlightCgLimits& cgLimits = f.summary.cgLimits;
-    Section balanceRows{QStringLiteral("Balance"),
+    Section balanceRows{QCoreApplication::translate("LoadSheet", "Balance"),
                         {{QStringLiteral("MACZFW"), cgText(balance.zeroFuelCg)},
                          {QStringLiteral("MACTOW"), cgText(balance.takeoffCg)},
                          {QStringLiteral("MACLAW"), cgText(balance.landingCg)}},
@@ -201,87 +258,105 @@ Sheet makeSheet(const Flight& f) {
         balanceRows.rows.push_back({label, value, {}, false, true});
     };
     if (cgLimits.source) {
-        line(QStringLiteral("CG limits (% MAC)"), cgLimitsText(cgLimits));
-        line(QStringLiteral("CG within limits"), withinText(cgLimits));
-        line(QStringLiteral("Limits from"), cgSourceText(cgLimits));
+        line(QCoreApplication::translate("LoadSheet", "CG limits (% MAC)"), cgLimitsText(cgLimits));
+        line(QCoreApplication::translate("LoadSheet", "CG within limits"), withinText(cgLimits));
+        line(QCoreApplication::translate("LoadSheet", "Limits from"), cgSourceText(cgLimits));
     } else {
-        line(QStringLiteral("CG limits"), QStringLiteral("not known"));
-        line(QStringLiteral("CG within limits"), QStringLiteral("---"));
+        line(QCoreApplication::translate("LoadSheet", "CG limits"),
+             QCoreApplication::translate("LoadSheet", "not known"));
+        line(QCoreApplication::translate("LoadSheet", "CG within limits"), QStringLiteral("---"));
     }
     sheet.sections.push_back(balanceRows);
 
     const fuel::FuelPlanInput& in = f.input;
     sheet.sections.push_back(
-        {QStringLiteral("Fuel Plan"),
-         {{QStringLiteral("Distance"), QStringLiteral("%1 NM").arg(in.distance)},
-          {QStringLiteral("Cruising Level"),
+        {QCoreApplication::translate("LoadSheet", "Fuel Plan"),
+         {{QCoreApplication::translate("LoadSheet", "Distance"),
+           QStringLiteral("%1 NM").arg(in.distance)},
+          {QCoreApplication::translate("LoadSheet", "Cruising Level"),
            QStringLiteral("FL%1").arg(in.altitude / 100, 3, 10, QLatin1Char('0'))},
-          {QStringLiteral("Cost Index"), QString::number(in.costIndex)},
-          {QStringLiteral("Block Fuel (FOB)"), b.shown(f.fuel.blockFuel)},
-          {QStringLiteral("Trip Fuel"), b.shown(f.fuel.tripFuel)},
-          {QStringLiteral("Route Reserve: %1%").arg(in.reservePercent),
+          {QCoreApplication::translate("LoadSheet", "Cost Index"), QString::number(in.costIndex)},
+          {QCoreApplication::translate("LoadSheet", "Block Fuel (FOB)"), b.shown(f.fuel.blockFuel)},
+          {QCoreApplication::translate("LoadSheet", "Trip Fuel"), b.shown(f.fuel.tripFuel)},
+          {QCoreApplication::translate("LoadSheet", "Route Reserve: %1%").arg(in.reservePercent),
            b.shown(f.fuel.routeReserve)},
-          {QStringLiteral("Final Fuel"), b.shown(f.fuel.finalFuel)},
-          {QStringLiteral("Taxi Fuel"), b.shown(f.fuel.taxiFuel)}},
+          {QCoreApplication::translate("LoadSheet", "Final Fuel"), b.shown(f.fuel.finalFuel)},
+          {QCoreApplication::translate("LoadSheet", "Taxi Fuel"), b.shown(f.fuel.taxiFuel)}},
          true});
     if (f.blockFromPlan) {
         std::vector<Row>& rows = sheet.sections.back().rows;
-        rows.insert(rows.begin() + 4, {QStringLiteral("Block Fuel Source"),
-                                       *f.blockFromPlan ? QStringLiteral("from the plan")
-                                                        : QStringLiteral("computed")});
+        rows.insert(rows.begin() + 4,
+                    {QCoreApplication::translate("LoadSheet", "Block Fuel Source"),
+                     *f.blockFromPlan ? QCoreApplication::translate("LoadSheet", "from the plan")
+                                      : QCoreApplication::translate("LoadSheet", "computed")});
     }
 
     const fuel::TankDistribution& tanks = f.plan.tanks;
     const AircraftType* a = f.type;
     sheet.sections.push_back(
-        {QStringLiteral("Tanks (%1)").arg(b.unit()),
-         {{QStringLiteral("Inner, each (LEFT / RIGHT)"), b.tank(tanks.Inner, a != nullptr)},
-          {QStringLiteral("Outer, each"), b.tank(tanks.Outer, a && a->outerCapacity > 0)},
-          {QStringLiteral("CENTER"), b.tank(tanks.Center, a && a->centerCapacity > 0)},
-          {QStringLiteral("TRIM"), b.tank(tanks.Trim, a && a->trimCapacity > 0)}},
+        {QCoreApplication::translate("LoadSheet", "Tanks (%1)").arg(b.unit()),
+         {{QCoreApplication::translate("LoadSheet", "Inner, each (LEFT / RIGHT)"),
+           b.tank(tanks.Inner, a != nullptr)},
+          {QCoreApplication::translate("LoadSheet", "Outer, each"),
+           b.tank(tanks.Outer, a && a->outerCapacity > 0)},
+          {QCoreApplication::translate("LoadSheet", "CENTER"),
+           b.tank(tanks.Center, a && a->centerCapacity > 0)},
+          {QCoreApplication::translate("LoadSheet", "TRIM"),
+           b.tank(tanks.Trim, a && a->trimCapacity > 0)}},
          true});
 
     sheet.chart = fuel::flightChart(f.summary, f.unit);
 
     if (limits.overZeroFuel)
-        sheet.notes << QStringLiteral("WARNING: the zero fuel weight exceeds the maximum.");
+        sheet.notes << QCoreApplication::translate(
+            "LoadSheet", "WARNING: the zero fuel weight exceeds the maximum.");
     if (limits.overTakeoff)
-        sheet.notes << QStringLiteral("WARNING: the take-off weight exceeds the maximum.");
+        sheet.notes << QCoreApplication::translate(
+            "LoadSheet", "WARNING: the take-off weight exceeds the maximum.");
     if (limits.overLanding)
-        sheet.notes << QStringLiteral("WARNING: the landing weight exceeds the maximum.");
+        sheet.notes << QCoreApplication::translate(
+            "LoadSheet", "WARNING: the landing weight exceeds the maximum.");
     if (fuel::exceedsCapacity(tanks))
-        sheet.notes << QStringLiteral("WARNING: the block fuel exceeds what the tanks hold.");
+        sheet.notes << QCoreApplication::translate(
+            "LoadSheet", "WARNING: the block fuel exceeds what the tanks hold.");
     if (f.plan.tooShortForAltitude)
-        sheet.notes << QStringLiteral("WARNING: the distance is too short for the cruising "
-                                      "altitude; this fuel plan is not valid.");
+        sheet.notes << QCoreApplication::translate(
+            "LoadSheet", "WARNING: the distance is too short for the "
+                         "cruising altitude; this fuel plan is not valid.");
     const QString outside = fuel::cgLimitsWarningText(cgLimits);
     for (const QString& line : outside.split(u'\n', Qt::SkipEmptyParts))
-        sheet.notes << QStringLiteral("WARNING: %1.").arg(line);
+        sheet.notes << QCoreApplication::translate("LoadSheet", "WARNING: %1.").arg(line);
     if (cgLimits.fileBeside)
-        sheet.notes << QStringLiteral("The aircraft file's own CG limits, %1 %2 MAC, differ "
-                                      "from the manufacturer's used here.")
+        sheet.notes << QCoreApplication::translate("LoadSheet",
+                                                   "The aircraft file's own CG limits, %1 %2 MAC, "
+                                                   "differ from the manufacturer's used here.")
                            .arg(cgRangeText(cgLimits.fileBeside))
                            .arg(QLatin1Char('%'));
     if (!balance.unavailable.isEmpty())
-        sheet.notes << QStringLiteral("No take-off and landing CG: %1.").arg(balance.unavailable);
+        sheet.notes << QCoreApplication::translate("LoadSheet", "No take-off and landing CG: %1.")
+                           .arg(balance.unavailable);
     if (f.payloadGivesOtherZfw)
-        sheet.notes << QStringLiteral("Note: the payload above gives a zero fuel weight of %1; "
-                                      "the fuel plan is for %2.")
+        sheet.notes << QCoreApplication::translate(
+                           "LoadSheet", "Note: the payload above gives a zero fuel weight "
+                                        "of %1; the fuel plan is for %2.")
                            .arg(b.shown(f.payload.zfw), b.shown(f.fuel.zeroFuelWeight));
     return sheet;
 }
 
 QStringList sheetLines(const Sheet& sheet) {
+    const SheetLanguage language;
     QStringList lines{sheet.title};
     for (const HeaderField& field : sheet.flight)
-        lines << QStringLiteral("%1: %2").arg(
-            field.label, field.value.isEmpty() ? QStringLiteral("________") : field.value);
+        lines << QCoreApplication::translate("LoadSheet", "%1: %2")
+                     .arg(field.label,
+                          field.value.isEmpty() ? QStringLiteral("________") : field.value);
     lines << sheet.header;
     for (const Section& section : sheet.sections) {
         lines << QString() << section.heading;
         for (const Row& row : section.rows) {
             if (row.wide) {
-                lines << QStringLiteral("  %1: %2").arg(row.label, row.value);
+                lines << QStringLiteral("  ") + QCoreApplication::translate("LoadSheet", "%1: %2")
+                                                    .arg(row.label, row.value);
                 continue;
             }
             QString line = QStringLiteral("  ") + row.label.leftJustified(30) + u' ' + row.value;
@@ -294,7 +369,8 @@ QStringList sheetLines(const Sheet& sheet) {
     }
     if (!sheet.notes.isEmpty())
         lines << QString() << sheet.notes;
-    lines << QString() << QStringLiteral("LMC (last-minute changes): ________");
+    lines << QString()
+          << QCoreApplication::translate("LoadSheet", "LMC (last-minute changes): ________");
     return lines;
 }
 

@@ -16,8 +16,11 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QTranslator;
 
 namespace loadsheet {
 
@@ -73,6 +76,22 @@ struct Flight {
     // With a flight plan: whether the block fuel is the plan's or ours.
     std::optional<bool> blockFromPlan;
     QDateTime when; // printed in UTC
+};
+
+// While one lives, every text of a sheet, ours and those it takes from the
+// fuel plan and the chart, comes out in the sheet's language: English, as
+// airlines print their sheets, unless French was asked for explicitly
+// (--lang fr, VOLARO_LANG=fr), whatever language the windows speak. The
+// functions below and writePdf hold one; the windows are not told.
+class SheetLanguage {
+public:
+    SheetLanguage();
+    ~SheetLanguage();
+    SheetLanguage(const SheetLanguage&) = delete;
+    SheetLanguage& operator=(const SheetLanguage&) = delete;
+
+private:
+    std::unique_ptr<QTranslator> english_; // null: the run's own language
 };
 
 // The sheet of one flight, as the command and the planner print it: the

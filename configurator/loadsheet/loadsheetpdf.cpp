@@ -1,7 +1,9 @@
 #include "configurator/loadsheet/loadsheetpdf.h"
 #include "common/ui/shippedfonts.h"
 #include "configurator/balancechart/balancechart.h"
+#include "configurator/loadsheet/loadsheet.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -72,7 +74,9 @@ double drawSection(QPainter& painter, const Section& section, double x, double y
     for (const Row& row : section.rows) {
         if (row.wide) {
             painter.setFont(body);
-            painter.drawText(QPointF(x + 4, y), QStringLiteral("%1: %2").arg(row.label, row.value));
+            painter.drawText(
+                QPointF(x + 4, y),
+                QCoreApplication::translate("LoadSheet", "%1: %2").arg(row.label, row.value));
             y += kLineHeight;
             continue;
         }
@@ -106,9 +110,12 @@ void drawLmcBox(QPainter& painter, double y, double bottom) {
     painter.drawText(QPointF(kLeft + 6, y + 14), QStringLiteral("LMC"));
     painter.setFont(sheetFont(7, false));
     const double columns[] = {kLeft + 6, kLeft + 250, kLeft + 330, kLeft + 420};
-    const char* titles[] = {"Item", "+ / -", "Weight", "CG (% MAC)"};
+    const char* titles[] = {QT_TRANSLATE_NOOP("LoadSheet", "Item"), "+ / -",
+                            QT_TRANSLATE_NOOP("LoadSheet", "Weight"),
+                            QT_TRANSLATE_NOOP("LoadSheet", "CG (% MAC)")};
     for (int i = 0; i < 4; ++i)
-        painter.drawText(QPointF(columns[i], y + 26), QLatin1String(titles[i]));
+        painter.drawText(QPointF(columns[i], y + 26),
+                         QCoreApplication::translate("LoadSheet", titles[i]));
     const double step = (bottom - y - 30) / kLmcLines;
     painter.setPen(QPen(Qt::gray, 0.5));
     for (int i = 1; i < kLmcLines; ++i) {
@@ -169,9 +176,12 @@ QString writePdf(const Sheet& sheet, const QString& hostPath) {
         QPainter painter;
         if (!painter.begin(&pdf)) {
             file.cancelWriting();
-            return QStringLiteral("the PDF could not be started");
+            return QCoreApplication::translate("LoadSheet", "the PDF could not be started");
         }
-        draw(sheet, painter);
+        {
+            const SheetLanguage language;
+            draw(sheet, painter);
+        }
         painter.end(); // writes the file's end
     }
     if (!file.commit())

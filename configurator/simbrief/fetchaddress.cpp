@@ -1,5 +1,6 @@
 #include "configurator/simbrief/fetchaddress.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace simbrief {
@@ -19,14 +20,17 @@ bool isPilotId(const QString& pilot) {
 }
 
 QString pilotDescription(const QString& pilot) {
-    return isPilotId(pilot) ? QStringLiteral("SimBrief pilot ID %1").arg(pilot)
-                            : QStringLiteral("SimBrief user %1").arg(pilot);
+    return isPilotId(pilot)
+               ? QCoreApplication::translate("simbrief", "SimBrief pilot ID %1").arg(pilot)
+               : QCoreApplication::translate("simbrief", "SimBrief user %1").arg(pilot);
 }
 
 FetchAddress fetchAddress(const QString& pilot, const QString& service) {
     const QString name = cleanPilot(pilot);
     if (name.isEmpty())
-        return {{}, QStringLiteral("no SimBrief user name or pilot ID was given")};
+        return {
+            {},
+            QCoreApplication::translate("simbrief", "no SimBrief user name or pilot ID was given")};
     QString base = service.trimmed();
     if (base.isEmpty())
         base = QString::fromLatin1(kServiceAddress);
@@ -37,7 +41,8 @@ FetchAddress fetchAddress(const QString& pilot, const QString& service) {
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return {{},
-                QStringLiteral("the service address %1 is no http or https address (%2)")
+                QCoreApplication::translate(
+                    "simbrief", "the service address %1 is no http or https address (%2)")
                     .arg(base, QLatin1String(kServiceVariable))};
     // Every byte but letters, digits and -._~ encoded: a '+' or '&' in a name
     // must reach the service as itself.

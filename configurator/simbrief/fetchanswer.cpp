@@ -1,5 +1,6 @@
 #include "configurator/simbrief/fetchanswer.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace simbrief {
@@ -60,14 +61,19 @@ FetchResult readAnswer(int status, const QString& reason, const QByteArray& body
         // How the service says no: an unknown user, a user without a plan.
         const QString message = serviceMessage(body);
         if (!message.isEmpty())
-            return {std::nullopt, QStringLiteral("the SimBrief service answered: %1").arg(message),
+            return {std::nullopt,
+                    QCoreApplication::translate("simbrief", "the SimBrief service answered: %1")
+                        .arg(message),
                     false, message};
     }
     const QString phrase = oneLine(reason);
     return {std::nullopt,
             phrase.isEmpty()
-                ? QStringLiteral("the SimBrief service answered with HTTP status %1").arg(status)
-                : QStringLiteral("the SimBrief service answered with HTTP status %1 (%2)")
+                ? QCoreApplication::translate("simbrief",
+                                              "the SimBrief service answered with HTTP status %1")
+                      .arg(status)
+                : QCoreApplication::translate(
+                      "simbrief", "the SimBrief service answered with HTTP status %1 (%2)")
                       .arg(status)
                       .arg(phrase),
             false,

@@ -2,6 +2,7 @@
 
 #include "configurator/simbrief/fetchaddress.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -26,25 +27,34 @@ QString networkFailure(QNetworkReply::NetworkError error, const QString& server,
                        const QString& detail) {
     switch (error) {
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("the server %1 was not found (no network, or its name cannot be "
-                              "resolved)")
+        return QCoreApplication::translate("simbrief",
+                                           "the server %1 was not found (no network, or its name "
+                                           "cannot be resolved)")
             .arg(server);
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("the server %1 refused the connection").arg(server);
+        return QCoreApplication::translate("simbrief", "the server %1 refused the connection")
+            .arg(server);
     case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("the server %1 closed the connection before it answered").arg(server);
+        return QCoreApplication::translate("simbrief",
+                                           "the server %1 closed the connection before it answered")
+            .arg(server);
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("no secure connection to %1 could be made (%2)").arg(server, detail);
+        return QCoreApplication::translate("simbrief",
+                                           "no secure connection to %1 could be made (%2)")
+            .arg(server, detail);
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return QStringLiteral("the proxy of this system did not reach %1 (%2)").arg(server, detail);
+        return QCoreApplication::translate("simbrief",
+                                           "the proxy of this system did not reach %1 (%2)")
+            .arg(server, detail);
     default:
         break;
     }
-    return QStringLiteral("the server %1 cannot be reached (%2)").arg(server, detail);
+    return QCoreApplication::translate("simbrief", "the server %1 cannot be reached (%2)")
+        .arg(server, detail);
 }
 
 } // namespace
@@ -108,7 +118,7 @@ void PlanFetch::cancel() {
     if (network_ && network_->reply)
         network_->reply->abort();
     else
-        finish({{}, QStringLiteral("the fetch was cancelled"), true, {}});
+        finish({{}, QCoreApplication::translate("simbrief", "the fetch was cancelled"), true, {}});
 }
 
 void PlanFetch::replyFinished() {
@@ -117,17 +127,20 @@ void PlanFetch::replyFinished() {
     network_->reply = nullptr;
     reply->deleteLater();
     if (cancelled_)
-        return finish({{}, QStringLiteral("the fetch was cancelled"), true, {}});
+        return finish(
+            {{}, QCoreApplication::translate("simbrief", "the fetch was cancelled"), true, {}});
     if (timedOut_)
-        return finish({{},
-                       QStringLiteral("the server %1 did not answer within %2")
-                           .arg(server_, timeLimitText(timeLimit_)),
-                       false,
-                       {}});
+        return finish(
+            {{},
+             QCoreApplication::translate("simbrief", "the server %1 did not answer within %2")
+                 .arg(server_, timeLimitText(timeLimit_)),
+             false,
+             {}});
     if (tooLarge_)
         return finish({{},
-                       QStringLiteral("the answer of %1 is larger than %2 MB, which no flight "
-                                      "plan is")
+                       QCoreApplication::translate(
+                           "simbrief", "the answer of %1 is larger than %2 MB, which no "
+                                       "flight plan is")
                            .arg(server_)
                            .arg(kLargestAnswer / (1024 * 1024)),
                        false,

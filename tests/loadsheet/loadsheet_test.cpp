@@ -1,13 +1,16 @@
+#include "common/language/language.h"
 #include "configurator/fuel/flightmodel.h"
 #include "configurator/fuel/fuelplan.h"
 #include "configurator/fuel/fuelunits.h"
 #include "configurator/loadsheet/loadsheet.h"
 #include "tests/loadsheet/loadsheetrun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -107,6 +110,69 @@ TEST(LoadSheet, FiguresAreInTheSheetsUnitAndMissingOnesShowDashes) {
         lines.contains(QStringLiteral("WARNING: the take-off weight exceeds the maximum.")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Note: the payload above gives a zero fuel weight "
                                               "of 300000 lb; the fuel plan is for 374779 lb.")));
+}
+
+// Counts the language changes a window is told of.
+class LanguageChanges : public QWindow {
+public:
+    int count = 0;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        return QWindow::event(event);
+    }
+};
+
+// Airlines print their sheets in English: a French locale alone leaves the
+// sheet English, with the texts it takes from elsewhere too; French asked
+// for prints it in French, abbreviations as airlines print them. The
+// windows keep their language and are never told of a change.
+TEST(LoadSheet, IsFrenchOnlyWhenFrenchIsAskedFor) {
+    loadsheet::Flight flight;
+    flight.aircraft = "A330-200";
+    flight.summary.limits.overTakeoff = true;
+    flight.summary.balance.takeoffCg = 30.04;
+    LanguageChanges window;
+    QCoreApplication& app = *QCoreApplication::instance();
+    struct Case {
+        bool asked;
+        const char *title, *payload, *warning, *lmc, *elsewhere;
+    };
+    const Case cases[] = {
+        {false, "Load Sheet A330-200", "Payload",
+         "WARNING: the take-off weight exceeds the maximum.", "LMC (last-minute changes): ________",
+         "ERROR"},
+        {true, "Devis de masse A330-200", "Charge marchande",
+         "ATTENTION : la masse au décollage dépasse le maximum.",
+         "LMC (modifications de dernière minute) : ________", "ERREUR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked ? "French asked for" : "French locale");
+        language::install(app, {language::Language::French, c.asked, {}});
+        QCoreApplication::processEvents();
+        window.count = 0;
+        const QStringList lines = loadsheet::sheetLines(loadsheet::makeSheet(flight));
+        const auto text = lines.join(u'\n').toStdString();
+        EXPECT_EQ(lines.value(0), QString::fromUtf8(c.title)) << text;
+        EXPECT_TRUE(hasRow(lines, QString::fromUtf8(c.payload), QStringLiteral("0 kg"))) << text;
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.warning))) << text;
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.lmc))) << text;
+        for (const char* abbreviation : {"ZFW", "TOW", "LAW"})
+            EXPECT_TRUE(hasRow(lines, QLatin1String(abbreviation), QStringLiteral("0 kg"))) << text;
+        EXPECT_TRUE(hasRow(lines, QStringLiteral("MACTOW"), QStringLiteral("30.0 % MAC"))) << text;
+        {
+            const loadsheet::SheetLanguage sheet;
+            EXPECT_EQ(QCoreApplication::translate("CMainMenuDlg", "ERROR"),
+                      QString::fromUtf8(c.elsewhere));
+        }
+        // The windows speak French still.
+        EXPECT_EQ(QCoreApplication::translate("CMainMenuDlg", "ERROR"), QStringLiteral("ERREUR"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.count, 0);
+    }
+    language::install(app, {});
 }
 
 TEST_F(LoadSheetCommandTest, WritesOnePageWithThePayloadAndThePlanForItsZfw) {

@@ -11,6 +11,7 @@
 #include "configurator/res/loadmanagerart.h"
 #include "configurator/session/sessionstate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIntValidator>
@@ -52,24 +53,32 @@ constexpr auto controls(BarPlacement bars) {
     using ui::Centered;
     return std::to_array<Control>({
         {kBanner, Kind::Bitmap, nullptr, 7, 7, 396, 50},
-        {ui::kNoId, Kind::GroupBox, "Payload", 7, 61, 396, 276},
-        {ui::kNoId, Kind::Text, "Pax", 281, 69, 52, 8, Centered},
-        {ui::kNoId, Kind::Text, "Weight", 339, 69, 52, 8, Centered},
-        {ui::kNoId, Kind::Text, "Business Class", 16, 82, 68, 8},
+        {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("LoadManagerDialog", "Payload"), 7, 61, 396,
+         276},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Pax"), 281, 69, 52, 8,
+         Centered},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Weight"), 339, 69, 52, 8,
+         Centered},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Business Class"), 16, 82,
+         68, 8},
         {kBusinessTrackbar, Kind::Trackbar, nullptr, 87, 78, 188, 16},
         {kBusinessPax, Kind::Custom, nullptr, 281, 80, 52, kFieldHeight},
         {kBusinessWeight, Kind::Custom, nullptr, 339, 80, 52, kFieldHeight},
-        {ui::kNoId, Kind::Text, "Economy Class", 16, 98, 68, 8},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Economy Class"), 16, 98, 68,
+         8},
         {kEconomyTrackbar, Kind::Trackbar, nullptr, 87, 94, 188, 16},
         {kEconomyPax, Kind::Custom, nullptr, 281, 96, 52, kFieldHeight},
         {kEconomyWeight, Kind::Custom, nullptr, 339, 96, 52, kFieldHeight},
         {ui::kNoId, Kind::Text, "%", 281, 113, 52, 8, Centered},
-        {ui::kNoId, Kind::Text, "Weight", 339, 113, 52, 8, Centered},
-        {ui::kNoId, Kind::Text, "Forward Cargo", 16, 126, 68, 8},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Weight"), 339, 113, 52, 8,
+         Centered},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Forward Cargo"), 16, 126,
+         68, 8},
         {kForwardTrackbar, Kind::Trackbar, nullptr, 87, 122, 188, 16},
         {kForwardPercent, Kind::Custom, nullptr, 281, 124, 52, kFieldHeight},
         {kForwardWeight, Kind::Custom, nullptr, 339, 124, 52, kFieldHeight},
-        {ui::kNoId, Kind::Text, "Aft Cargo", 16, 142, 68, 8},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Aft Cargo"), 16, 142, 68,
+         8},
         {kAftTrackbar, Kind::Trackbar, nullptr, 87, 138, 188, 16},
         {kAftPercent, Kind::Custom, nullptr, 281, 140, 52, kFieldHeight},
         {kAftWeight, Kind::Custom, nullptr, 339, 140, 52, kFieldHeight},
@@ -80,32 +89,42 @@ constexpr auto controls(BarPlacement bars) {
         bar(kEconomyBar, bars.economy),
         bar(kForwardBar, bars.forward),
         bar(kAftBar, bars.aft),
-        {ui::kNoId, Kind::GroupBox, "Total Weight", 7, 345, 190, 85},
-        {ui::kNoId, Kind::Text, "Pax Weight", 16, 359, 78, 8},
+        {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("LoadManagerDialog", "Total Weight"), 7, 345,
+         190, 85},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Pax Weight"), 16, 359, 78,
+         8},
         {kPaxWeight, Kind::Custom, "Static", 100, 357, 85, kFieldHeight},
-        {ui::kNoId, Kind::Text, "Cargo Weight", 16, 375, 78, 8},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Cargo Weight"), 16, 375, 78,
+         8},
         {kCargoWeight, Kind::Custom, "Static", 100, 373, 85, kFieldHeight},
-        {ui::kNoId, Kind::Text, "Aircraft Weight", 16, 391, 78, 8},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Aircraft Weight"), 16, 391,
+         78, 8},
         {kAircraftWeight, Kind::Text, "Static", 100, 389, 85, kFieldHeight, Centered | Border},
         {ui::kNoId, Kind::Text, "ZFW", 16, 410, 78, 8},
         {kMaxZfw, Kind::Text, "", 16, 420, 78, 8},
         {kZfw, Kind::Custom, "Static", 100, 406, 85, 16},
-        {ui::kNoId, Kind::GroupBox, "Weight Unit", 222, 343, 181, 40},
-        {kMetric, Kind::RadioButton, "Metric (KG)", 232, 358, 70, 10, ui::GroupStart},
-        {kImperial, Kind::RadioButton, "Imperial (LBS)", 312, 358, 80, 10},
+        {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("LoadManagerDialog", "Weight Unit"), 222, 343,
+         181, 40},
+        {kMetric, Kind::RadioButton, QT_TRANSLATE_NOOP("LoadManagerDialog", "Metric (KG)"), 232,
+         358, 70, 10, ui::GroupStart},
+        {kImperial, Kind::RadioButton, QT_TRANSLATE_NOOP("LoadManagerDialog", "Imperial (LBS)"),
+         312, 358, 80, 10},
         // The free space below the unit group, level with the aircraft
         // weight and as wide as OK and Cancel together.
-        {ui::kNoId, Kind::Text, "ZFW CG", 224, 391, 70, 8},
+        {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "ZFW CG"), 224, 391, 70, 8},
         {kZfwCg, Kind::Text, "---", 299, 389, 104, kFieldHeight, Centered | Border},
         // Left of OK: a zero fuel weight to load to, before OK in the tab order.
-        {kTargetZfwLabel, Kind::Text, "Target ZFW", 224, 403, 70, 8},
+        {kTargetZfwLabel, Kind::Text, QT_TRANSLATE_NOOP("LoadManagerDialog", "Target ZFW"), 224,
+         403, 70, 8},
         {kTargetZfw, Kind::Edit, nullptr, 224, 412, 38, 14, Centered},
-        {kLoadToZfw, Kind::PushButton, "Load", 266, 412, 29, 14},
-        {1, Kind::DefaultButton, "OK", 299, 412, 50, 14},
-        {2, Kind::PushButton, "Cancel", 353, 412, 50, 14},
+        {kLoadToZfw, Kind::PushButton, QT_TRANSLATE_NOOP("LoadManagerDialog", "Load"), 266, 412, 29,
+         14},
+        {1, Kind::DefaultButton, QT_TRANSLATE_NOOP("LoadManagerDialog", "OK"), 299, 412, 50, 14},
+        {2, Kind::PushButton, QT_TRANSLATE_NOOP("LoadManagerDialog", "Cancel"), 353, 412, 50, 14},
         // The free strip below the holds: the payload of a flight plan, and
         // what it loaded.
-        {kFromFlightPlan, Kind::PushButton, "From flight &plan...", 14, 319, 70, 14},
+        {kFromFlightPlan, Kind::PushButton,
+         QT_TRANSLATE_NOOP("LoadManagerDialog", "From flight &plan..."), 14, 319, 70, 14},
         {kPlanReport, Kind::Text, "", 88, 318, 308, 17},
     });
 }
@@ -131,28 +150,32 @@ struct WindowRow {
 const WindowRow kWindows[] = {
     {kA330_200,
      134,
-     {"A330-200 Load Manager", 410, 437, kA330Controls},
+     {QT_TRANSLATE_NOOP("LoadManagerDialog", "A330-200 Load Manager"), 410, 437, kA330Controls,
+      "LoadManagerDialog"},
      147,
      {570, 126},
      141,
      {570, 115}},
     {kA330_300,
      146,
-     {"A330-300 Load Manager", 410, 437, kA330Controls},
+     {QT_TRANSLATE_NOOP("LoadManagerDialog", "A330-300 Load Manager"), 410, 437, kA330Controls,
+      "LoadManagerDialog"},
      147,
      {570, 126},
      141,
      {570, 115}},
     {kA340_300,
      147,
-     {"A340-300 Load Manager", 410, 437, kA343Controls},
+     {QT_TRANSLATE_NOOP("LoadManagerDialog", "A340-300 Load Manager"), 410, 437, kA343Controls,
+      "LoadManagerDialog"},
      150,
      {570, 125},
      149,
      {570, 115}},
     {kA340_600,
      148,
-     {"A340-600 Load Manager", 410, 437, kA346Controls},
+     {QT_TRANSLATE_NOOP("LoadManagerDialog", "A340-600 Load Manager"), 410, 437, kA346Controls,
+      "LoadManagerDialog"},
      148,
      {570, 126},
      151,
@@ -245,7 +268,7 @@ LoadManagerDialog::LoadManagerDialog(CLoadManager& model, QWidget* parent)
 
     auto* target = control<QLineEdit>(kTargetZfw);
     target->setValidator(new QIntValidator(0, 99999999, target));
-    target->setAccessibleName(QStringLiteral("Target ZFW"));
+    target->setAccessibleName(QCoreApplication::translate("LoadManagerDialog", "Target ZFW"));
     target->installEventFilter(this); // Enter loads instead of pressing OK
     connect(target, &QLineEdit::textChanged, this, [this](const QString& text) {
         targetTyped_ = text;
@@ -346,7 +369,9 @@ void LoadManagerDialog::showFigures() {
     const std::optional<int> maxZfw =
         maxZfwKg > 0 ? std::optional<int>(weight::toDisplayUnit(maxZfwKg, unit)) : std::nullopt;
     control<QLabel>(kMaxZfw)->setText(
-        maxZfw ? QStringLiteral("max %1 %2").arg(*maxZfw).arg(QLatin1String(unitSymbol(unit)))
+        maxZfw ? QCoreApplication::translate("LoadManagerDialog", "max %1 %2")
+                     .arg(*maxZfw)
+                     .arg(QLatin1String(unitSymbol(unit)))
                : QString());
     // The figures side by side decide, as the fuel planner compares them.
     auto* zfw = control<CColorEdit>(kZfw);
@@ -365,8 +390,9 @@ void LoadManagerDialog::showPlanReport() {
     if (!report)
         return; // not built yet
     if (!plan_) {
-        report->setText(QStringLiteral("Passengers and cargo as a SimBrief flight plan (OFP) "
-                                       "loads them."));
+        report->setText(QCoreApplication::translate(
+            "LoadManagerDialog",
+            "Passengers and cargo as a SimBrief flight plan (OFP) loads them."));
         report->setToolTip(QString());
         return;
     }
@@ -387,7 +413,8 @@ void LoadManagerDialog::fromFlightPlan() {
     }
     if (source == PlanSource::Fetch && canFetch) {
         if (const auto plan = fetcher_(this))
-            loadFlightPlan(*plan, QStringLiteral("fetched from SimBrief"));
+            loadFlightPlan(
+                *plan, QCoreApplication::translate("LoadManagerDialog", "fetched from SimBrief"));
         return;
     }
     if (source != PlanSource::File)
@@ -397,9 +424,11 @@ void LoadManagerDialog::fromFlightPlan() {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    const QString file =
-        ui::askForFile({this, ui::FileDialogMode::Open, QStringLiteral("From Flight Plan"), folder,
-                        QStringLiteral("SimBrief flight plans (*.xml);;All files (*)")});
+    const QString file = ui::askForFile(
+        {this, ui::FileDialogMode::Open,
+         QCoreApplication::translate("LoadManagerDialog", "From Flight Plan"), folder,
+         QCoreApplication::translate("LoadManagerDialog",
+                                     "SimBrief flight plans (*.xml);;All files (*)")});
     if (file.isEmpty())
         return;
     lastFolder_ = QFileInfo(file).absolutePath();
@@ -415,10 +444,12 @@ bool LoadManagerDialog::loadFlightPlan(const fuel::FlightPlanImport& plan, const
         error = fuel::loadPlanPayload(model_, *plan.flight);
     if (error) {
         ui::showMessage(this,
-                        QStringLiteral("The flight plan\n%1\ncannot be loaded: %2.\n"
-                                       "Nothing was changed.")
+                        QCoreApplication::translate(
+                            "LoadManagerDialog",
+                            "The flight plan\n%1\ncannot be loaded: %2.\nNothing was changed.")
                             .arg(source, *error),
-                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+                        QCoreApplication::translate("LoadManagerDialog", "ERROR"),
+                        ui::MessageIcon::Error);
         return false;
     }
     plan_ = plan.flight;
@@ -461,11 +492,13 @@ void LoadManagerDialog::loadToTarget() {
     const int typed = control<QLineEdit>(kTargetZfw)->text().toInt(&number);
     if (!number || typed < range.lowest || typed > range.highest) {
         ui::showMessage(this,
-                        QStringLiteral("The target ZFW must be from %1 to %2 %3.")
+                        QCoreApplication::translate("LoadManagerDialog",
+                                                    "The target ZFW must be from %1 to %2 %3.")
                             .arg(range.lowest)
                             .arg(range.highest)
                             .arg(QLatin1String(unitSymbol(unit))),
-                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+                        QCoreApplication::translate("LoadManagerDialog", "ERROR"),
+                        ui::MessageIcon::Error);
         return;
     }
     loadToTargetZfw(model_, zfwKgOfTyped(typed, unit));

@@ -6,6 +6,7 @@
 #include "configurator/simbrief/dialogs/interactivefetch.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <string>
 
 namespace {
@@ -38,11 +39,16 @@ public:
     // to write is a failure too, so nobody is told the payload was saved.
     profile::WriteResult save() override {
         if (!model_)
-            return {false, {}, "no such aircraft"};
+            return {
+                false,
+                {},
+                QCoreApplication::translate("LoadManagerTool", "no such aircraft").toStdString()};
         const std::vector<profile::WriteResult> results = savePayload(*model_);
         if (results.empty()) {
             return {false, model_->filePaths().front(),
-                    "none of the aircraft's files could be opened"};
+                    QCoreApplication::translate("LoadManagerTool",
+                                                "none of the aircraft's files could be opened")
+                        .toStdString()};
         }
         for (const profile::WriteResult& result : results) {
             if (!result.ok)

@@ -1,5 +1,6 @@
 #include "configurator/load/dialogs/plansourcedialog.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,15 +10,20 @@ using ui::Kind;
 
 constexpr ui::Control kControls[] = {
     {ui::kNoId, Kind::Text,
-     "Load the passengers and cargo of a SimBrief flight plan (OFP) into the aircraft.", 7, 7, 186,
-     18},
-    {PlanSourceDialog::kFetch, Kind::PushButton, "&Fetch from SimBrief", 7, 30, 90, 14},
+     QT_TRANSLATE_NOOP("PlanSourceDialog",
+                       "Load the passengers and cargo of a SimBrief flight plan (OFP) into the "
+                       "aircraft."),
+     7, 7, 186, 18},
+    {PlanSourceDialog::kFetch, Kind::PushButton,
+     QT_TRANSLATE_NOOP("PlanSourceDialog", "&Fetch from SimBrief"), 7, 30, 90, 14},
     {PlanSourceDialog::kFetchNote, Kind::Text, "", 102, 33, 91, 10},
-    {PlanSourceDialog::kOpenFile, Kind::DefaultButton, "&Open a file...", 7, 48, 90, 14},
-    {2, Kind::PushButton, "Cancel", 143, 70, 50, 14},
+    {PlanSourceDialog::kOpenFile, Kind::DefaultButton,
+     QT_TRANSLATE_NOOP("PlanSourceDialog", "&Open a file..."), 7, 48, 90, 14},
+    {2, Kind::PushButton, QT_TRANSLATE_NOOP("PlanSourceDialog", "Cancel"), 143, 70, 50, 14},
 };
 
-constexpr ui::DialogTemplate kTemplate{"From Flight Plan", 200, 91, kControls};
+constexpr ui::DialogTemplate kTemplate{QT_TRANSLATE_NOOP("PlanSourceDialog", "From Flight Plan"),
+                                       200, 91, kControls, "PlanSourceDialog"};
 
 } // namespace
 
@@ -28,7 +34,9 @@ PlanSourceDialog::PlanSourceDialog(bool canFetch, QWidget* parent)
         label->setWordWrap(true);
     control(kFetch)->setEnabled(canFetch);
     control<QLabel>(kFetchNote)
-        ->setText(canFetch ? QString() : QStringLiteral("not available in this version"));
+        ->setText(canFetch ? QString()
+                           : QCoreApplication::translate("PlanSourceDialog",
+                                                         "not available in this version"));
     control<QPushButton>(kOpenFile)->setFocus();
 }
 

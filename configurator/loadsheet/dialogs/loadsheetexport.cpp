@@ -7,6 +7,7 @@
 #include "configurator/loadsheet/loadsheet.h"
 #include "configurator/loadsheet/loadsheetpdf.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
@@ -30,23 +31,29 @@ void exportPlannedFlight(CFuelPlanner& planner) {
     const CLoadManager* payload = flight.payload();
     if (!payload) {
         ui::showMessage(&planner,
-                        QStringLiteral("The load sheet needs the payload of the aircraft,\n"
-                                       "but its aircraft.cfg cannot be read."),
-                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+                        QCoreApplication::translate(
+                            "LoadSheetExport", "The load sheet needs the payload of the aircraft,\n"
+                                               "but its aircraft.cfg cannot be read."),
+                        QCoreApplication::translate("LoadSheetExport", "ERROR"),
+                        ui::MessageIcon::Error);
         return;
     }
     if (payload->lastZfw() != flight.input().zeroFuelWeight) {
         const QString unit = QLatin1String(unitSymbol(flight.unit()));
-        const bool replan = ui::askToProceed(
-            &planner,
-            QStringLiteral("The payload saved for the %1 gives a zero fuel weight of %2 %4;\n"
-                           "the plan shown is for %3 %4. A load sheet is for one flight.\n\n"
-                           "Plan with the payload's zero fuel weight and print that plan?")
-                .arg(QLatin1String(flight.aircraft().designation))
-                .arg(payload->figures().zfw)
-                .arg(flight.figures().zeroFuelWeight)
-                .arg(unit),
-            QStringLiteral("Load sheet"), QStringLiteral("Plan again"), QStringLiteral("Cancel"));
+        const bool replan =
+            ui::askToProceed(&planner,
+                             QCoreApplication::translate(
+                                 "LoadSheetExport",
+                                 "The payload saved for the %1 gives a zero fuel weight of %2 %4;\n"
+                                 "the plan shown is for %3 %4. A load sheet is for one flight.\n\n"
+                                 "Plan with the payload's zero fuel weight and print that plan?")
+                                 .arg(QLatin1String(flight.aircraft().designation))
+                                 .arg(payload->figures().zfw)
+                                 .arg(flight.figures().zeroFuelWeight)
+                                 .arg(unit),
+                             QCoreApplication::translate("LoadSheetExport", "Load sheet"),
+                             QCoreApplication::translate("LoadSheetExport", "Plan again"),
+                             QCoreApplication::translate("LoadSheetExport", "Cancel"));
         if (!replan)
             return;
         if (!planner.planWithZeroFuelWeight(flight.payload()->lastZfw()))
@@ -54,10 +61,12 @@ void exportPlannedFlight(CFuelPlanner& planner) {
         if (flight.fault() || !flight.payload())
             return; // Validate warned
         if (const auto reason = flight.noSheetReason()) {
-            ui::showMessage(
-                &planner,
-                QStringLiteral("No load sheet is printed for this plan:\n%1").arg(*reason),
-                QStringLiteral("ERROR"), ui::MessageIcon::Error);
+            ui::showMessage(&planner,
+                            QCoreApplication::translate(
+                                "LoadSheetExport", "No load sheet is printed for this plan:\n%1")
+                                .arg(*reason),
+                            QCoreApplication::translate("LoadSheetExport", "ERROR"),
+                            ui::MessageIcon::Error);
             return;
         }
     }
@@ -67,22 +76,26 @@ void exportPlannedFlight(CFuelPlanner& planner) {
         QDir(documentsFolder())
             .filePath(QStringLiteral("Load sheet %1.pdf")
                           .arg(QLatin1String(flight.aircraft().designation)));
-    const QString file =
-        ui::askForFile({&planner, ui::FileDialogMode::Save, QStringLiteral("Export load sheet"),
-                        suggestion, QStringLiteral("PDF files (*.pdf)")});
+    const QString file = ui::askForFile(
+        {&planner, ui::FileDialogMode::Save,
+         QCoreApplication::translate("LoadSheetExport", "Export load sheet"), suggestion,
+         QCoreApplication::translate("LoadSheetExport", "PDF files (*.pdf)")});
     if (file.isEmpty())
         return;
     if (const QString error = writePdf(sheet, file); !error.isEmpty()) {
         ui::showMessage(&planner,
-                        QStringLiteral("The load sheet could not be saved to\n%1:\n%2")
+                        QCoreApplication::translate("LoadSheetExport",
+                                                    "The load sheet could not be saved to\n%1:\n%2")
                             .arg(QDir::toNativeSeparators(file), error),
-                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+                        QCoreApplication::translate("LoadSheetExport", "ERROR"),
+                        ui::MessageIcon::Error);
         return;
     }
     ui::showMessage(
         &planner,
-        QStringLiteral("The load sheet was saved to\n%1").arg(QDir::toNativeSeparators(file)),
-        QStringLiteral("Status"), ui::MessageIcon::Information);
+        QCoreApplication::translate("LoadSheetExport", "The load sheet was saved to\n%1")
+            .arg(QDir::toNativeSeparators(file)),
+        QCoreApplication::translate("LoadSheetExport", "Status"), ui::MessageIcon::Information);
 }
 
 void attachExport(CFuelPlanner& planner) {

@@ -6,6 +6,7 @@
 #include "configurator/simbrief/fetchaddress.h"
 #include "configurator/simbrief/pilotsetting.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <memory>
 
@@ -51,27 +52,34 @@ std::optional<FetchedPlan> fetchPlanInteractively(QWidget* parent, const FetchSe
             pilot = cleanPilot(*typed);
             if (!rememberPilot(*settings, pilot))
                 ui::showMessage(parent,
-                                QStringLiteral("The SimBrief user name cannot be remembered "
-                                               "in\n%1\nIt is used for this fetch only.")
+                                QCoreApplication::translate(
+                                    "SimBriefFetch", "The SimBrief user name cannot be remembered "
+                                                     "in\n%1\nIt is used for this fetch only.")
                                     .arg(settings->fileName()),
-                                QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
+                                QCoreApplication::translate("SimBriefFetch", "WARNING"),
+                                ui::MessageIcon::Exclamation);
         }
         const FetchResult result = fetchWithProgress(parent, pilot, setup.timeLimit);
         if (result.plan)
             return FetchedPlan{*result.plan, pilot};
-        const QString text = QStringLiteral("The latest flight plan of %1\ncannot be fetched: %2.\n"
-                                            "Nothing was changed.")
-                                 .arg(pilotDescription(pilot), result.error);
+        const QString text =
+            QCoreApplication::translate("SimBriefFetch",
+                                        "The latest flight plan of %1\ncannot be fetched: %2.\n"
+                                        "Nothing was changed.")
+                .arg(pilotDescription(pilot), result.error);
         if (result.serviceMessage.isEmpty()) {
-            ui::showMessage(parent, text, QStringLiteral("ERROR"), ui::MessageIcon::Error);
+            ui::showMessage(parent, text, QCoreApplication::translate("SimBriefFetch", "ERROR"),
+                            ui::MessageIcon::Error);
             return std::nullopt;
         }
         // Refused by the service: most often a name typed wrong.
         if (!ui::askToProceed(parent,
-                              text + QStringLiteral("\n\nChange the SimBrief user name or "
-                                                    "pilot ID and fetch again?"),
-                              QStringLiteral("ERROR"), QStringLiteral("&Change..."),
-                              QStringLiteral("Close")))
+                              text + QCoreApplication::translate(
+                                         "SimBriefFetch", "\n\nChange the SimBrief user name or "
+                                                          "pilot ID and fetch again?"),
+                              QCoreApplication::translate("SimBriefFetch", "ERROR"),
+                              QCoreApplication::translate("SimBriefFetch", "&Change..."),
+                              QCoreApplication::translate("SimBriefFetch", "Close")))
             return std::nullopt;
         ask = true;
     }

@@ -2,6 +2,7 @@
 
 #include "configurator/simbrief/fetchaddress.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,10 +18,11 @@ PilotBoxRecorder* activePilotRecorder = nullptr; // test hook only
 PilotBox::PilotBox(const QString& current, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("simbriefPilotBox"));
-    setWindowTitle(QStringLiteral("SimBrief user"));
+    setWindowTitle(QCoreApplication::translate("PilotBox", "SimBrief user"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Your SimBrief &user name or pilot ID:"));
+    auto* label = new QLabel(
+        QCoreApplication::translate("PilotBox", "Your SimBrief &user name or pilot ID:"));
     layout->addWidget(label);
     field_ = new QLineEdit(current);
     field_->setObjectName(QStringLiteral("simbriefPilot"));
@@ -28,14 +30,14 @@ PilotBox::PilotBox(const QString& current, QWidget* parent)
     field_->setMinimumWidth(field_->fontMetrics().averageCharWidth() * 40);
     label->setBuddy(field_);
     layout->addWidget(field_);
-    auto* note = new QLabel(QStringLiteral(
-        "Digits only are taken as the pilot ID (SimBrief's Account Settings show it).\n"
-        "It is remembered for the next fetch."));
+    auto* note = new QLabel(QCoreApplication::translate(
+        "PilotBox", "Digits only are taken as the pilot ID (SimBrief's Account Settings show it).\n"
+                    "It is remembered for the next fetch."));
     note->setEnabled(false);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     ok_ = buttons->button(QDialogButtonBox::Ok);
-    ok_->setText(QStringLiteral("Fetch"));
+    ok_->setText(QCoreApplication::translate("PilotBox", "Fetch"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
