@@ -10,6 +10,7 @@
 #include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -258,7 +259,8 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, bool zfwFro
 
 std::vector<cli::Option> fuelOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
-        {"(required without --ofp)", "unit of the weights given and shown (kg)", false});
+        {QT_TRANSLATE_NOOP("cli", "(required without --ofp)"),
+         QT_TRANSLATE_NOOP("cli", "unit of the weights given and shown (kg)"), false});
     const std::vector<cli::Option> flight = cli_options::flightOptions(true);
     // As the help has always listed them: the aircraft, the flight, the unit.
     list.insert(list.begin() + 1, flight.begin(), flight.end());
@@ -285,36 +287,38 @@ const cli::CommandSyntax& fuelCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator fuel",
         usage.c_str(),
-        "Computes the fuel plan as the fuel planner's Validate does: trip fuel,\n"
-        "route reserve (percent of the trip fuel), block fuel (FOB) and the load of\n"
-        "each tank, in kilograms, or in pounds with --unit lb (the weights given\n"
-        "are then pounds too). Then the take-off and landing weights; the\n"
-        "take-off weight is checked against max_gross_weight of the aircraft's\n"
-        "aircraft.cfg when the simulator folder has the aircraft, the zero fuel\n"
-        "and landing weights against the type's maxima where they are known,\n"
-        "with the underload; and the centre of gravity (% MAC) at zero fuel,\n"
-        "take-off and landing when the plan is for the payload saved in the\n"
-        "aircraft.cfg. Without --zfw the zero fuel weight is that payload's.\n"
-        "Each CG is judged against the CG limits at its weight: yours ('configurator\n"
-        "limits'), else the manufacturer's planning charts (A330 types), else the\n"
-        "aircraft file's CG_forward_limit and CG_aft_limit.\n"
-        "With --ofp, distance (air distance, else route distance), altitude, cost\n"
-        "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
-        "its pounds turned into kilograms; a figure given on the line replaces the\n"
-        "plan's. The plan must be for the --aircraft given, if any. The plan's block\n"
-        "fuel, trip fuel, take-off and landing weights are printed beside ours; with\n"
-        "--block-from-plan its block fuel fills the tanks instead of the computed one.\n"
-        "Without --zfw, when the payload saved is the one the plan loads ('payload\n"
-        "--ofp FILE --save'), the zero fuel weight is that payload's.\n"
-        "--simbrief USER fetches the latest plan of that SimBrief user name or pilot\n"
-        "ID instead of reading a file (one request, at most 20 s).\n"
-        "A plan that is not valid (a distance too short for the altitude, an altitude\n"
-        "above the performance tables, a trip fuel below zero) is printed with the\n"
-        "warning, and the exit status is 1.",
+        QT_TRANSLATE_NOOP(
+            "cli", "Computes the fuel plan as the fuel planner's Validate does: trip fuel,\n"
+                   "route reserve (percent of the trip fuel), block fuel (FOB) and the load of\n"
+                   "each tank, in kilograms, or in pounds with --unit lb (the weights given\n"
+                   "are then pounds too). Then the take-off and landing weights; the\n"
+                   "take-off weight is checked against max_gross_weight of the aircraft's\n"
+                   "aircraft.cfg when the simulator folder has the aircraft, the zero fuel\n"
+                   "and landing weights against the type's maxima where they are known,\n"
+                   "with the underload; and the centre of gravity (% MAC) at zero fuel,\n"
+                   "take-off and landing when the plan is for the payload saved in the\n"
+                   "aircraft.cfg. Without --zfw the zero fuel weight is that payload's.\n"
+                   "Each CG is judged against the CG limits at its weight: yours ('configurator\n"
+                   "limits'), else the manufacturer's planning charts (A330 types), else the\n"
+                   "aircraft file's CG_forward_limit and CG_aft_limit.\n"
+                   "With --ofp, distance (air distance, else route distance), altitude, cost\n"
+                   "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
+                   "its pounds turned into kilograms; a figure given on the line replaces the\n"
+                   "plan's. The plan must be for the --aircraft given, if any. The plan's block\n"
+                   "fuel, trip fuel, take-off and landing weights are printed beside ours; with\n"
+                   "--block-from-plan its block fuel fills the tanks instead of the computed one.\n"
+                   "Without --zfw, when the payload saved is the one the plan loads ('payload\n"
+                   "--ofp FILE --save'), the zero fuel weight is that payload's.\n"
+                   "--simbrief USER fetches the latest plan of that SimBrief user name or pilot\n"
+                   "ID instead of reading a file (one request, at most 20 s).\n"
+                   "A plan that is not valid (a distance too short for the altitude, an altitude\n"
+                   "above the performance tables, a trip fuel below zero) is printed with the\n"
+                   "warning, and the exit status is 1."),
         fuelOptions(),
         nullptr,
-        "0 done, 1 the plan is not valid, the flight plan cannot be read or used or "
-        "the simulator folder is missing, 2 bad arguments",
+        QT_TRANSLATE_NOOP(
+            "cli", "0 done, 1 the plan is not valid, the flight plan cannot be read or used or "
+                   "the simulator folder is missing, 2 bad arguments"),
     };
     return syntax;
 }
@@ -329,7 +333,7 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (auto error = cli_options::readPayloadOptions(line, false, payload); !error) {
         // A flight plan names its aircraft itself.
         if (!payload.aircraft && !cli_options::namesPlan(line))
-            error = QStringLiteral("--aircraft is required");
+            error = QCoreApplication::translate("cli", "--aircraft is required");
         else
             error = cli_options::readFlightOptions(line, flight);
         if (error)

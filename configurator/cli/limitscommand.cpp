@@ -8,6 +8,7 @@
 #include "configurator/fuel/typelimits.h"
 #include "configurator/load/balance.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,19 +18,25 @@
 
 namespace {
 
-const cli::Option kMzfwOption{"mzfw", "W", "your maximum zero fuel weight, in the unit"};
-const cli::Option kMlwOption{"mlw", "W", "your maximum landing weight, in the unit"};
-const cli::Option kCgForwardOption{"cg-forward", "PCT",
-                                   "your forward CG limit, % MAC (with --cg-aft, unless kept)"};
-const cli::Option kCgAftOption{"cg-aft", "PCT",
-                               "your aft CG limit, % MAC (with --cg-forward, unless kept)"};
+const cli::Option kMzfwOption{
+    "mzfw", "W", QT_TRANSLATE_NOOP("cli", "your maximum zero fuel weight, in the unit")};
+const cli::Option kMlwOption{"mlw", "W",
+                             QT_TRANSLATE_NOOP("cli", "your maximum landing weight, in the unit")};
+const cli::Option kCgForwardOption{
+    "cg-forward", "PCT",
+    QT_TRANSLATE_NOOP("cli", "your forward CG limit, % MAC (with --cg-aft, unless kept)")};
+const cli::Option kCgAftOption{
+    "cg-aft", "PCT",
+    QT_TRANSLATE_NOOP("cli", "your aft CG limit, % MAC (with --cg-forward, unless kept)")};
 const cli::Option kResetOption{"reset", nullptr,
-                               "forget your limits of the type: the manufacturer's or the "
-                               "aircraft file's hold again"};
+                               QT_TRANSLATE_NOOP("cli", "forget your limits of the type: the "
+                                                        "manufacturer's or the aircraft file's "
+                                                        "hold again")};
 
 std::vector<cli::Option> limitsOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
-        {"(required)", "unit of the weights given and shown (kg)", false});
+        {QT_TRANSLATE_NOOP("cli", "(required)"),
+         QT_TRANSLATE_NOOP("cli", "unit of the weights given and shown (kg)"), false});
     list.insert(list.end(), {kMzfwOption, kMlwOption, kCgForwardOption, kCgAftOption, kResetOption,
                              cli_options::kJsonOption, cli_options::kFsRootOption});
     return list;
@@ -191,19 +198,21 @@ const cli::CommandSyntax& limitsCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator limits",
         usage.c_str(),
-        "Your own limits of a type, for one the tools know no limits of or a weight\n"
-        "variant of your own: maximum zero fuel and landing weights (in the unit) and\n"
-        "a forward and an aft CG limit (% MAC). Each replaces the manufacturer's\n"
-        "figure, or the aircraft file's CG_forward_limit and CG_aft_limit, in the fuel\n"
-        "planner, 'configurator fuel' and the load sheet. They are kept for your user\n"
-        "in the tools' own settings, never in Prefs.cfg or an aircraft.cfg. Checked:\n"
-        "MZFW below MLW, MLW at most the MTOW of aircraft.cfg, the forward limit\n"
-        "ahead of the aft one. Without a figure the limits in force are printed, with\n"
-        "where each comes from. For simulation only, not for real-world operation.",
+        QT_TRANSLATE_NOOP(
+            "cli", "Your own limits of a type, for one the tools know no limits of or a weight\n"
+                   "variant of your own: maximum zero fuel and landing weights (in the unit) and\n"
+                   "a forward and an aft CG limit (% MAC). Each replaces the manufacturer's\n"
+                   "figure, or the aircraft file's CG_forward_limit and CG_aft_limit, in the fuel\n"
+                   "planner, 'configurator fuel' and the load sheet. They are kept for your user\n"
+                   "in the tools' own settings, never in Prefs.cfg or an aircraft.cfg. Checked:\n"
+                   "MZFW below MLW, MLW at most the MTOW of aircraft.cfg, the forward limit\n"
+                   "ahead of the aft one. Without a figure the limits in force are printed, with\n"
+                   "where each comes from. For simulation only, not for real-world operation."),
         limitsOptions(),
         nullptr,
-        "0 done, 1 the settings cannot be written or the simulator folder is missing, "
-        "2 bad arguments",
+        QT_TRANSLATE_NOOP(
+            "cli", "0 done, 1 the settings cannot be written or the simulator folder is missing, "
+                   "2 bad arguments"),
     };
     return syntax;
 }
@@ -236,7 +245,8 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
     }
     const bool reset = line.isSet(kResetOption);
     if (reset && given.any())
-        return cli::badArguments(syntax, QStringLiteral("--reset takes no figures"), err);
+        return cli::badArguments(
+            syntax, QCoreApplication::translate("cli", "--reset takes no figures"), err);
 
     if (const auto status = refuseMissingSimulatorFolder(syntax, err))
         return *status;
@@ -262,9 +272,13 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
         if (kept.cgForward.has_value() != kept.cgAft.has_value())
             return cli::badArguments(
                 syntax,
-                QStringLiteral("--cg-forward and --cg-aft go together: no %1 CG limit of "
-                               "yours is kept")
-                    .arg(kept.cgForward ? QStringLiteral("aft") : QStringLiteral("forward")),
+                kept.cgForward
+                    ? QCoreApplication::translate(
+                          "cli", "--cg-forward and --cg-aft go together: no aft CG limit of "
+                                 "yours is kept")
+                    : QCoreApplication::translate(
+                          "cli", "--cg-forward and --cg-aft go together: no forward CG limit of "
+                                 "yours is kept"),
                 err);
         const auto mtowKg =
             saved.maxGrossLb
@@ -274,7 +288,7 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
             const bool cg =
                 problem->figure == PilotFigure::CgForward || problem->figure == PilotFigure::CgAft;
             QString text =
-                QStringLiteral("--%1 must be from %2 to %3")
+                QCoreApplication::translate("cli", "--%1 must be from %2 to %3")
                     .arg(limitsOptionOf(problem->figure).name(), limitsFigureText(problem->lowest),
                          limitsFigureText(problem->highest));
             if (!cg)
