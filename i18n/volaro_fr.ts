@@ -1555,6 +1555,240 @@ d&apos;utilisateur ou de cet identifiant pilote SimBrief.</translation>
         <source>%1 or %2 %3</source>
         <translation>%1 ou %2 %3</translation>
     </message>
+    <message>
+        <source>CG limits</source>
+        <translation>Limites centrage</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnues</translation>
+    </message>
+    <message>
+        <source>: within</source>
+        <translation> : dans les limites</translation>
+    </message>
+    <message>
+        <source>: aft of it</source>
+        <translation> : en arrière</translation>
+    </message>
+    <message>
+        <source>: forward of it</source>
+        <translation> : en avant</translation>
+    </message>
+    <message>
+        <source>ZFW CG limits</source>
+        <translation>Limites centr. ZFW</translation>
+    </message>
+    <message>
+        <source>TOW CG limits</source>
+        <translation>Limites centr. TOW</translation>
+    </message>
+    <message>
+        <source>LW CG limits</source>
+        <translation>Limites centr. LW</translation>
+    </message>
+    <message>
+        <source>File CG limits</source>
+        <translation>Limites fichier</translation>
+    </message>
+    <message>
+        <source> (not used)</source>
+        <translation> (non utilisées)</translation>
+    </message>
+    <message>
+        <source>%1 fuel plan</source>
+        <translation>Plan carburant %1</translation>
+    </message>
+    <message>
+        <source>Zero Fuel Wt</source>
+        <translation>Masse sans carb.</translation>
+    </message>
+    <message>
+        <source>Trip Fuel</source>
+        <translation>Carburant d&apos;étape</translation>
+    </message>
+    <message>
+        <source>Route Reserve</source>
+        <translation>Réserve de route</translation>
+    </message>
+    <message>
+        <source>Taxi Fuel</source>
+        <translation>Carburant de roulage</translation>
+    </message>
+    <message>
+        <source>Final Fuel</source>
+        <translation>Réserve finale</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source> (from the plan)</source>
+        <translation> (du plan)</translation>
+    </message>
+    <message>
+        <source>LEFT / RIGHT</source>
+        <translation>GAUCHE / DROIT</translation>
+    </message>
+    <message>
+        <source> each</source>
+        <translation> chacun</translation>
+    </message>
+    <message>
+        <source>Outer L / R</source>
+        <translation>Extérieur G / D</translation>
+    </message>
+    <message>
+        <source>CENTER</source>
+        <translation>CENTRAL</translation>
+    </message>
+    <message>
+        <source>TRIM</source>
+        <translation>TRIM</translation>
+    </message>
+    <message>
+        <source>TOW</source>
+        <translation>TOW</translation>
+    </message>
+    <message>
+        <source>LW</source>
+        <translation>LW</translation>
+    </message>
+    <message>
+        <source>Max TOW</source>
+        <translation>TOW max</translation>
+    </message>
+    <message>
+        <source>unknown (no aircraft.cfg to read)</source>
+        <translation>inconnue (pas d&apos;aircraft.cfg à lire)</translation>
+    </message>
+    <message>
+        <source>Max ZFW</source>
+        <translation>ZFW max</translation>
+    </message>
+    <message>
+        <source>Max LW</source>
+        <translation>LW max</translation>
+    </message>
+    <message>
+        <source>Underload</source>
+        <translation>Sous-charge</translation>
+    </message>
+    <message>
+        <source>%1 (%2 limited)%3</source>
+        <translation>%1 (limite %2)%3</translation>
+    </message>
+    <message>
+        <source>: an overload</source>
+        <translation> : une surcharge</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>non donnée</translation>
+    </message>
+    <message>
+        <source>Plan ZFW</source>
+        <translation>ZFW du plan</translation>
+    </message>
+    <message>
+        <source>Plan Trip Fuel</source>
+        <translation>Carburant d&apos;étape du plan</translation>
+    </message>
+    <message>
+        <source>Plan FOB</source>
+        <translation>FOB du plan</translation>
+    </message>
+    <message>
+        <source>Plan TOW</source>
+        <translation>TOW du plan</translation>
+    </message>
+    <message>
+        <source>Plan LW</source>
+        <translation>LW du plan</translation>
+    </message>
+    <message>
+        <source>ZFW CG</source>
+        <translation>Centrage ZFW</translation>
+    </message>
+    <message>
+        <source>TOW CG</source>
+        <translation>Centrage TOW</translation>
+    </message>
+    <message>
+        <source>LW CG</source>
+        <translation>Centrage LW</translation>
+    </message>
+    <message>
+        <source>(no take-off and landing CG: %1)</source>
+        <translation>(pas de centrage au décollage ni à l&apos;atterrissage : %1)</translation>
+    </message>
+    <message>
+        <source>
+Warning.
+This fuel quantity may be too low for this trip.
+(%1 %2 do not fit in the tanks)</source>
+        <translation>
+Attention.
+Cette quantité de carburant est peut-être trop faible pour ce vol.
+(%1 %2 ne tiennent pas dans les réservoirs)</translation>
+    </message>
+    <message>
+        <source>Zero fuel weight %1 %2, from the payload saved in aircraft.cfg, which the flight plan loads</source>
+        <translation>Masse sans carburant %1 %2, celle de la charge marchande enregistrée dans aircraft.cfg, que charge le plan de vol</translation>
+    </message>
+    <message>
+        <source>Zero fuel weight %1 %2, from the payload saved in aircraft.cfg</source>
+        <translation>Masse sans carburant %1 %2, celle de la charge marchande enregistrée dans aircraft.cfg</translation>
+    </message>
+    <message>
+        <source>%1 payload (weights in %2)</source>
+        <translation>Charge marchande %1 (masses en %2)</translation>
+    </message>
+    <message>
+        <source>Business Class</source>
+        <translation>Classe affaires</translation>
+    </message>
+    <message>
+        <source>pax</source>
+        <translation>pax</translation>
+    </message>
+    <message>
+        <source>Economy Class</source>
+        <translation>Classe éco</translation>
+    </message>
+    <message>
+        <source>Forward Cargo</source>
+        <translation>Soute avant</translation>
+    </message>
+    <message>
+        <source>Aft Cargo</source>
+        <translation>Soute arrière</translation>
+    </message>
+    <message>
+        <source>Pax Weight</source>
+        <translation>Masse passagers</translation>
+    </message>
+    <message>
+        <source>Cargo Weight</source>
+        <translation>Masse fret</translation>
+    </message>
+    <message>
+        <source>Aircraft Weight</source>
+        <translation>Masse avion</translation>
+    </message>
+    <message>
+        <source>ZFW CG (% MAC)</source>
+        <translation>Centrage ZFW (% MAC)</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>D&apos;après %1 :</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>ui</name>

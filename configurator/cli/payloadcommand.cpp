@@ -25,27 +25,31 @@ BeforePayloadSave* beforeSave = nullptr; // test hook only
 void printText(const CLoadManager& model, QTextStream& out) {
     const PayloadFigures& f = model.figures();
     const char* unit = unitSymbol(model.unit());
-    out << model.aircraft().designation << " payload (weights in " << unit << ")\n";
+    out << QCoreApplication::translate("cli", "%1 payload (weights in %2)")
+               .arg(QLatin1String(model.aircraft().designation), QLatin1String(unit))
+        << "\n";
+    // Labels marked QT_TRANSLATE_NOOP("cli", ...), in columns as the English has them.
     const auto row = [&](const char* label, int position, const char* what, int weight) {
-        out << QString::fromLatin1(label).leftJustified(16)
+        out << QCoreApplication::translate("cli", label).leftJustified(16)
             << QString::number(position).rightJustified(4) << ' '
-            << QString::fromLatin1(what).leftJustified(4)
+            << QCoreApplication::translate("cli", what).leftJustified(4)
             << QString::number(weight).rightJustified(8) << "\n";
     };
-    row("Business Class", model.business(), "pax", f.businessWeight);
-    row("Economy Class", model.economy(), "pax", f.economyWeight);
-    row("Forward Cargo", model.forward(), "%", f.forwardWeight);
-    row("Aft Cargo", model.aft(), "%", f.aftWeight);
+    row(QT_TRANSLATE_NOOP("cli", "Business Class"), model.business(),
+        QT_TRANSLATE_NOOP("cli", "pax"), f.businessWeight);
+    row(QT_TRANSLATE_NOOP("cli", "Economy Class"), model.economy(), "pax", f.economyWeight);
+    row(QT_TRANSLATE_NOOP("cli", "Forward Cargo"), model.forward(), "%", f.forwardWeight);
+    row(QT_TRANSLATE_NOOP("cli", "Aft Cargo"), model.aft(), "%", f.aftWeight);
     const auto total = [&](const char* label, int weight) {
-        out << QString::fromLatin1(label).leftJustified(25)
+        out << QCoreApplication::translate("cli", label).leftJustified(25)
             << QString::number(weight).rightJustified(8) << "\n";
     };
-    total("Pax Weight", f.paxWeight);
-    total("Cargo Weight", f.cargoWeight);
-    total("Aircraft Weight", f.aircraftWeight);
+    total(QT_TRANSLATE_NOOP("cli", "Pax Weight"), f.paxWeight);
+    total(QT_TRANSLATE_NOOP("cli", "Cargo Weight"), f.cargoWeight);
+    total(QT_TRANSLATE_NOOP("cli", "Aircraft Weight"), f.aircraftWeight);
     total("ZFW", f.zfw);
     total("ZFW (kg)", model.lastZfw());
-    out << QStringLiteral("ZFW CG (% MAC)").leftJustified(25)
+    out << QCoreApplication::translate("cli", "ZFW CG (% MAC)").leftJustified(25)
         << QString::fromStdString(balance::percentMacText(model.zfwCgPercentMac()))
                .rightJustified(8)
         << "\n";
@@ -59,7 +63,7 @@ QJsonValue cgJson(std::optional<double> percent) {
 
 void printPlanText(const CLoadManager& model, const fuel::ImportedFlight& plan,
                    const QString& planName, QTextStream& out) {
-    out << "\nFrom " << planName << ":\n";
+    out << "\n" << QCoreApplication::translate("cli", "From %1:").arg(planName) << "\n";
     for (const QString& text :
          fuel::planPayloadLines(fuel::planPayloadReport(model, plan), model.unit()))
         out << "  " << text << "\n";
@@ -254,7 +258,7 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
         const QString file = backup_text::native(QString::fromStdString(result.hostPath));
         if (result.ok) {
             if (!json)
-                out << "Saved: " << file << "\n";
+                out << QCoreApplication::translate("cli", "Saved: %1").arg(file) << "\n";
         } else {
             err << "configurator payload: "
                 << QCoreApplication::translate("cli", "could not save %1: %2")
