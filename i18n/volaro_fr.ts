@@ -1557,11 +1557,11 @@ d&apos;utilisateur ou de cet identifiant pilote SimBrief.</translation>
     </message>
     <message>
         <source>CG limits</source>
-        <translation>Limites centrage</translation>
+        <translation>Limites centr.</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation>inconnues</translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>: within</source>
@@ -1788,6 +1788,54 @@ Cette quantité de carburant est peut-être trop faible pour ce vol.
     <message>
         <source>Saved: %1</source>
         <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>les vôtres</translation>
+    </message>
+    <message>
+        <source>the manufacturer&apos;s</source>
+        <translation>constructeur</translation>
+    </message>
+    <message>
+        <source>%1 limits</source>
+        <translation>Limites %1</translation>
+    </message>
+    <message>
+        <source>  forward</source>
+        <translation>  avant</translation>
+    </message>
+    <message>
+        <source>  aft</source>
+        <translation>  arrière</translation>
+    </message>
+    <message>
+        <source>  aft, take-off</source>
+        <translation>  arr., décoll.</translation>
+    </message>
+    <message>
+        <source>  aft, landing</source>
+        <translation>  arr., atterr.</translation>
+    </message>
+    <message>
+        <source>aircraft.cfg CG</source>
+        <translation>Centr. aircraft.cfg</translation>
+    </message>
+    <message>
+        <source>Weights from %1.</source>
+        <translation>Masses : %1.</translation>
+    </message>
+    <message>
+        <source>CG limits from %1.</source>
+        <translation>Limites de centrage : %1.</translation>
+    </message>
+    <message>
+        <source>No public document gives the limits not known at this file&apos;s weights: enter yours with --mzfw, --mlw, --cg-forward and --cg-aft.</source>
+        <translation>Aucun document public ne donne les limites inconnues aux masses de ce fichier : entrez les vôtres avec --mzfw, --mlw, --cg-forward et --cg-aft.</translation>
     </message>
 </context>
 <context>

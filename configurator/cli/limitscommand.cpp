@@ -85,7 +85,7 @@ QString limitsLineText(const fuel::CgLimitLine& line, const QString& unit, Weigh
         return fuel::cgLimitText(line.corners.front().cgMac) + QStringLiteral(" % MAC");
     QStringList corners;
     for (const CgCorner& corner : line.corners)
-        corners << QStringLiteral("%1 at %2 %3")
+        corners << QCoreApplication::translate("cli", "%1 at %2 %3")
                        .arg(fuel::cgLimitText(corner.cgMac))
                        .arg(weight::toDisplayUnit(corner.weightKg, shown))
                        .arg(unit);
@@ -95,45 +95,61 @@ QString limitsLineText(const fuel::CgLimitLine& line, const QString& unit, Weigh
 void limitsPrintText(const AircraftType& type, const fuel::TypeLimits& limits, WeightUnit unit,
                      QTextStream& out) {
     const QString symbol = QLatin1String(unitSymbol(unit));
+    // Labels marked QT_TRANSLATE_NOOP("cli", ...), in the English columns.
     const auto row = [&](const char* label, const QString& value) {
-        out << QString::fromLatin1(label).leftJustified(16) << value << "\n";
+        out << QCoreApplication::translate("cli", label).leftJustified(16) << value << "\n";
     };
     const auto weight = [&](const std::optional<fuel::SourcedWeight>& w) {
         if (!w)
-            return QStringLiteral("not known");
-        const char* source = w->source == fuel::LimitSource::Pilot ? "yours"
+            return QCoreApplication::translate("cli", "not known");
+        const char* source = w->source == fuel::LimitSource::Pilot
+                                 ? QT_TRANSLATE_NOOP("cli", "yours")
                              : w->source == fuel::LimitSource::Manufacturer
-                                 ? "the manufacturer's"
+                                 ? QT_TRANSLATE_NOOP("cli", "the manufacturer's")
                                  : "aircraft.cfg, max_gross_weight";
-        return QStringLiteral("%1 %2 (%3)").arg(w->weight).arg(symbol, QLatin1String(source));
+        return QStringLiteral("%1 %2 (%3)")
+            .arg(w->weight)
+            .arg(symbol, QCoreApplication::translate("cli", source));
     };
-    out << type.designation << " limits\n";
+    out << QCoreApplication::translate("cli", "%1 limits").arg(QLatin1String(type.designation))
+        << "\n";
     row("MZFW", weight(limits.maxZeroFuel));
     row("MLW", weight(limits.maxLanding));
     row("MTOW", weight(limits.maxTakeoff));
     if (!limits.cg) {
-        row("CG limits", QStringLiteral("not known"));
+        row(QT_TRANSLATE_NOOP("cli", "CG limits"), QCoreApplication::translate("cli", "not known"));
     } else {
         const fuel::CgLimits& cg = *limits.cg;
-        row("CG limits", fuel::cgLimitsCaption(cg.source).section(u' ', 2));
-        row("  forward", limitsLineText(cg.forward, symbol, unit));
+        row(QT_TRANSLATE_NOOP("cli", "CG limits"),
+            fuel::cgLimitsCaption(cg.source).section(u' ', 2));
+        row(QT_TRANSLATE_NOOP("cli", "  forward"), limitsLineText(cg.forward, symbol, unit));
         if (cg.holdAtEveryWeight()) {
-            row("  aft", limitsLineText(cg.aftTakeoff, symbol, unit));
+            row(QT_TRANSLATE_NOOP("cli", "  aft"), limitsLineText(cg.aftTakeoff, symbol, unit));
         } else {
-            row("  aft, take-off", limitsLineText(cg.aftTakeoff, symbol, unit));
-            row("  aft, landing", limitsLineText(cg.aftLanding, symbol, unit));
+            row(QT_TRANSLATE_NOOP("cli", "  aft, take-off"),
+                limitsLineText(cg.aftTakeoff, symbol, unit));
+            row(QT_TRANSLATE_NOOP("cli", "  aft, landing"),
+                limitsLineText(cg.aftLanding, symbol, unit));
         }
     }
     // Beside the manufacturer's only when they differ by more than 1 % MAC.
     if (limits.fileBeside)
-        row("aircraft.cfg CG", limitsRangeText(*limits.fileBeside) + QStringLiteral(" (not used)"));
+        row(QT_TRANSLATE_NOOP("cli", "aircraft.cfg CG"),
+            limitsRangeText(*limits.fileBeside) +
+                QCoreApplication::translate("cli", " (not used)"));
     if (limits.maxZeroFuel && limits.maxZeroFuel->source == fuel::LimitSource::Manufacturer)
-        out << "Weights from " << fuel::manufacturerWeightsSource() << ".\n";
+        out << QCoreApplication::translate("cli", "Weights from %1.")
+                   .arg(fuel::manufacturerWeightsSource())
+            << "\n";
     if (limits.cg && limits.cg->source == fuel::CgLimitsSource::Manufacturer)
-        out << "CG limits from " << fuel::manufacturerCgSource() << ".\n";
+        out << QCoreApplication::translate("cli", "CG limits from %1.")
+                   .arg(fuel::manufacturerCgSource())
+            << "\n";
     if (!limits.maxZeroFuel || !limits.maxLanding || !limits.cg)
-        out << "No public document gives the limits not known at this file's weights: "
-               "enter yours with --mzfw, --mlw, --cg-forward and --cg-aft.\n";
+        out << QCoreApplication::translate(
+                   "cli", "No public document gives the limits not known at this file's "
+                          "weights: enter yours with --mzfw, --mlw, --cg-forward and --cg-aft.")
+            << "\n";
     out << fuel::simulationOnlyText() << "\n";
 }
 
