@@ -1255,11 +1255,11 @@ l&apos;avertissement, et le code de sortie est 1.</translation>
     </message>
     <message>
         <source>your maximum zero fuel weight, in the unit</source>
-        <translation>votre masse maximale sans carburant, dans l&apos;unité</translation>
+        <translation>votre masse sans carburant maximale, dans l&apos;unité</translation>
     </message>
     <message>
         <source>your maximum landing weight, in the unit</source>
-        <translation>votre masse maximale à l&apos;atterrissage, dans l&apos;unité</translation>
+        <translation>votre masse à l&apos;atterrissage maximale, dans l&apos;unité</translation>
     </message>
     <message>
         <source>your forward CG limit, % MAC (with --cg-aft, unless kept)</source>
