@@ -1727,6 +1727,716 @@ erreur ou si le dossier ne contient aucune des jauges)</translation>
         <source>show or set your own weight and CG limits of a type</source>
         <translation>afficher ou définir vos propres limites de masse et de centrage d&apos;un type</translation>
     </message>
+    <message>
+        <source>--%1 must be from %2 to %3</source>
+        <translation>--%1 doit aller de %2 à %3</translation>
+    </message>
+    <message>
+        <source>--%1 needs a whole number</source>
+        <translation>--%1 attend un nombre entier</translation>
+    </message>
+    <message>
+        <source>--block-from-plan needs a flight plan (--ofp or --simbrief)</source>
+        <translation>--block-from-plan demande un plan de vol (--ofp ou --simbrief)</translation>
+    </message>
+    <message>
+        <source>cannot take the block fuel of %1: it has no &lt;fuel&gt;&lt;plan_ramp&gt; (block fuel)</source>
+        <translation>impossible de prendre le carburant bloc de %1 : il n&apos;a pas de &lt;fuel&gt;&lt;plan_ramp&gt; (carburant bloc)</translation>
+    </message>
+    <message>
+        <source>All the mandatory fields must be filled. (missing: %1)</source>
+        <translation>Tous les champs obligatoires doivent être remplis. (manquent : %1)</translation>
+    </message>
+    <message>
+        <source>with --ofp or --simbrief: the flight plan&apos;s block fuel (&lt;fuel&gt;&lt;plan_ramp&gt;) in the tanks instead of the computed one</source>
+        <translation>avec --ofp ou --simbrief : le carburant bloc du plan de vol (&lt;fuel&gt;&lt;plan_ramp&gt;) dans les réservoirs au lieu de celui calculé</translation>
+    </message>
+    <message>
+        <source>flight distance (required without --ofp)</source>
+        <translation>distance du vol (obligatoire sans --ofp)</translation>
+    </message>
+    <message>
+        <source>cruising altitude (required without --ofp)</source>
+        <translation>altitude de croisière (obligatoire sans --ofp)</translation>
+    </message>
+    <message>
+        <source>zero fuel weight (default: the flight plan&apos;s, else the payload saved in aircraft.cfg)</source>
+        <translation>masse sans carburant (par défaut : celle du plan de vol, sinon celle de la charge marchande enregistrée dans aircraft.cfg)</translation>
+    </message>
+    <message>
+        <source>cost index (%1)</source>
+        <translation>cost index (%1)</translation>
+    </message>
+    <message>
+        <source>taxi fuel (%1)</source>
+        <translation>carburant de roulage (%1)</translation>
+    </message>
+    <message>
+        <source>route reserve, percent of the trip fuel (%1)</source>
+        <translation>réserve de route, en % du carburant d&apos;étape (%1)</translation>
+    </message>
+    <message>
+        <source>final reserve fuel (%1)</source>
+        <translation>réserve finale (%1)</translation>
+    </message>
+    <message>
+        <source>(required without --ofp)</source>
+        <translation>(obligatoire sans --ofp)</translation>
+    </message>
+    <message>
+        <source>unit of the weights given and shown (kg)</source>
+        <translation>unité des masses données et affichées (kg)</translation>
+    </message>
+    <message>
+        <source>Computes the fuel plan as the fuel planner&apos;s Validate does: trip fuel,
+route reserve (percent of the trip fuel), block fuel (FOB) and the load of
+each tank, in kilograms, or in pounds with --unit lb (the weights given
+are then pounds too). Then the take-off and landing weights; the
+take-off weight is checked against max_gross_weight of the aircraft&apos;s
+aircraft.cfg when the simulator folder has the aircraft, the zero fuel
+and landing weights against the type&apos;s maxima where they are known,
+with the underload; and the centre of gravity (% MAC) at zero fuel,
+take-off and landing when the plan is for the payload saved in the
+aircraft.cfg. Without --zfw the zero fuel weight is that payload&apos;s.
+Each CG is judged against the CG limits at its weight: yours (&apos;configurator
+limits&apos;), else the manufacturer&apos;s planning charts (A330 types), else the
+aircraft file&apos;s CG_forward_limit and CG_aft_limit.
+With --ofp, distance (air distance, else route distance), altitude, cost
+index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),
+its pounds turned into kilograms; a figure given on the line replaces the
+plan&apos;s. The plan must be for the --aircraft given, if any. The plan&apos;s block
+fuel, trip fuel, take-off and landing weights are printed beside ours; with
+--block-from-plan its block fuel fills the tanks instead of the computed one.
+Without --zfw, when the payload saved is the one the plan loads (&apos;payload
+--ofp FILE --save&apos;), the zero fuel weight is that payload&apos;s.
+--simbrief USER fetches the latest plan of that SimBrief user name or pilot
+ID instead of reading a file (one request, at most 20 s).
+A plan that is not valid (a distance too short for the altitude, an altitude
+above the performance tables, a trip fuel below zero) is printed with the
+warning, and the exit status is 1.</source>
+        <translation>Calcule le plan carburant comme le fait Valider de la fenêtre carburant :
+carburant d&apos;étape, réserve de route (en % du carburant d&apos;étape), carburant bloc
+(FOB) et le remplissage de chaque réservoir, en kilogrammes, ou en livres avec
+--unit lb (les masses données sont alors aussi en livres). Puis les masses au
+décollage et à l&apos;atterrissage ; la masse au décollage est comparée à
+max_gross_weight de l&apos;aircraft.cfg de l&apos;avion quand le dossier du simulateur
+contient l&apos;avion, la masse sans carburant et la masse à l&apos;atterrissage aux
+maxima du type quand ils sont connus, avec la sous-charge ; et le centrage
+(% MAC) sans carburant, au décollage et à l&apos;atterrissage quand le plan est fait
+pour la charge marchande enregistrée dans l&apos;aircraft.cfg. Sans --zfw la masse
+sans carburant est celle de cette charge marchande.
+Chaque centrage est jugé selon les limites de centrage à sa masse : les vôtres
+(&apos;configurator limits&apos;), sinon les abaques de préparation du constructeur
+(types A330), sinon CG_forward_limit et CG_aft_limit du fichier de l&apos;avion.
+Avec --ofp, la distance (distance air, sinon distance route), l&apos;altitude, le
+cost index, la masse sans carburant et le carburant de roulage viennent d&apos;un
+plan de vol SimBrief (XML), ses livres converties en kilogrammes ; une valeur
+donnée sur la ligne remplace celle du plan. Le plan doit être pour l&apos;--aircraft
+donné, s&apos;il y en a un. Le carburant bloc, le carburant d&apos;étape, les masses au
+décollage et à l&apos;atterrissage du plan sont affichés à côté des nôtres ; avec
+--block-from-plan son carburant bloc remplit les réservoirs au lieu de celui
+calculé. Sans --zfw, quand la charge marchande enregistrée est celle que charge
+le plan (&apos;payload --ofp FICHIER --save&apos;), la masse sans carburant est celle de
+cette charge marchande.
+--simbrief USER récupère le dernier plan de ce nom d&apos;utilisateur ou de cet
+identifiant pilote SimBrief au lieu de lire un fichier (une requête, 20 s au
+plus).
+Un plan non valable (distance trop courte pour l&apos;altitude, altitude au-dessus
+des tables de performances, carburant d&apos;étape négatif) est affiché avec
+l&apos;avertissement, et le code de sortie est 1.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 the plan is not valid, the flight plan cannot be read or used or the simulator folder is missing, 2 bad arguments</source>
+        <translation>0&#xa0;fait, 1&#xa0;le plan n&apos;est pas valable, le plan de vol ne peut être lu ou utilisé ou le dossier du simulateur est absent, 2&#xa0;arguments incorrects</translation>
+    </message>
+    <message>
+        <source>--aircraft is required</source>
+        <translation>--aircraft est obligatoire</translation>
+    </message>
+    <message>
+        <source>your maximum zero fuel weight, in the unit</source>
+        <translation>votre masse sans carburant maximale, dans l&apos;unité</translation>
+    </message>
+    <message>
+        <source>your maximum landing weight, in the unit</source>
+        <translation>votre masse à l&apos;atterrissage maximale, dans l&apos;unité</translation>
+    </message>
+    <message>
+        <source>your forward CG limit, % MAC (with --cg-aft, unless kept)</source>
+        <translation>votre limite avant de centrage, % MAC (avec --cg-aft, sauf si conservée)</translation>
+    </message>
+    <message>
+        <source>your aft CG limit, % MAC (with --cg-forward, unless kept)</source>
+        <translation>votre limite arrière de centrage, % MAC (avec --cg-forward, sauf si conservée)</translation>
+    </message>
+    <message>
+        <source>forget your limits of the type: the manufacturer&apos;s or the aircraft file&apos;s hold again</source>
+        <translation>oublie vos limites du type : celles du constructeur ou du fichier de l&apos;avion s&apos;appliquent de nouveau</translation>
+    </message>
+    <message>
+        <source>(required)</source>
+        <translation>(obligatoire)</translation>
+    </message>
+    <message>
+        <source>Your own limits of a type, for one the tools know no limits of or a weight
+variant of your own: maximum zero fuel and landing weights (in the unit) and
+a forward and an aft CG limit (% MAC). Each replaces the manufacturer&apos;s
+figure, or the aircraft file&apos;s CG_forward_limit and CG_aft_limit, in the fuel
+planner, &apos;configurator fuel&apos; and the load sheet. They are kept for your user
+in the tools&apos; own settings, never in Prefs.cfg or an aircraft.cfg. Checked:
+MZFW below MLW, MLW at most the MTOW of aircraft.cfg, the forward limit
+ahead of the aft one. Without a figure the limits in force are printed, with
+where each comes from. For simulation only, not for real-world operation.</source>
+        <translation>Vos propres limites d&apos;un type, pour un type dont les outils ne connaissent pas
+les limites ou pour une variante de masse à vous : masses maximales sans
+carburant et à l&apos;atterrissage (dans l&apos;unité) et une limite avant et une limite
+arrière de centrage (% MAC). Chacune remplace la valeur du constructeur, ou
+CG_forward_limit et CG_aft_limit du fichier de l&apos;avion, dans la fenêtre
+carburant, &apos;configurator fuel&apos; et le devis de masse. Elles sont conservées pour
+votre utilisateur dans les réglages propres aux outils, jamais dans Prefs.cfg
+ni dans un aircraft.cfg. Vérifié : MZFW inférieure à MLW, MLW au plus la MTOW
+d&apos;aircraft.cfg, la limite avant devant la limite arrière. Sans valeur, les
+limites en vigueur sont affichées, avec leur origine. Pour la simulation
+uniquement, pas pour une exploitation réelle.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 the settings cannot be written or the simulator folder is missing, 2 bad arguments</source>
+        <translation>0&#xa0;fait, 1&#xa0;les réglages ne peuvent être écrits ou le dossier du simulateur est absent, 2&#xa0;arguments incorrects</translation>
+    </message>
+    <message>
+        <source>--reset takes no figures</source>
+        <translation>--reset ne prend aucune valeur</translation>
+    </message>
+    <message>
+        <source>--cg-forward and --cg-aft go together: no aft CG limit of yours is kept</source>
+        <translation>--cg-forward et --cg-aft vont ensemble : aucune limite arrière de centrage à vous n&apos;est conservée</translation>
+    </message>
+    <message>
+        <source>--cg-forward and --cg-aft go together: no forward CG limit of yours is kept</source>
+        <translation>--cg-forward et --cg-aft vont ensemble : aucune limite avant de centrage à vous n&apos;est conservée</translation>
+    </message>
+    <message>
+        <source>the PDF file to write (required)</source>
+        <translation>le fichier PDF à écrire (obligatoire)</translation>
+    </message>
+    <message>
+        <source>unit of the weights given and on the sheet (kg)</source>
+        <translation>unité des masses données et du devis (kg)</translation>
+    </message>
+    <message>
+        <source>Writes the load sheet of one flight as a one-page PDF and prints its lines:
+the payload as &apos;payload&apos; gives it (the aircraft&apos;s aircraft.cfg, changed by
+the options given), its zero fuel weight and centre of gravity, the fuel plan
+&apos;fuel&apos; computes for that zero fuel weight, the tanks, the weights with their
+limits and the underload, the CG at take-off and landing, and the balance
+chart. With --ofp, distance, altitude, cost index and taxi fuel come from a
+SimBrief flight plan (XML) unless given on the line, and the aircraft too
+when --aircraft is not given, and the flight number, airports and date head
+the sheet; the payload is the plan&apos;s, loaded as &apos;payload --ofp&apos; loads it
+(when the plan gives its passengers; passengers and cargo given on the line
+win, --target-zfw replaces it), and --block-from-plan takes the plan&apos;s block
+fuel; the zero fuel weight is always the payload&apos;s. --simbrief USER
+fetches the latest plan of that SimBrief user name or pilot ID instead. A
+fuel plan that is not valid (a distance too short for the altitude, an
+altitude above the performance tables, a trip fuel below zero), a zero fuel
+weight below the aircraft&apos;s empty weight or block fuel the tanks cannot hold
+is no load sheet: nothing is written and the reason is told.</source>
+        <translation>Écrit le devis de masse d&apos;un vol dans un PDF d&apos;une page et en affiche les
+lignes : la charge marchande telle que &apos;payload&apos; la donne (l&apos;aircraft.cfg de
+l&apos;avion, modifié par les options données), sa masse sans carburant et son
+centrage, le plan carburant que &apos;fuel&apos; calcule pour cette masse sans carburant,
+les réservoirs, les masses avec leurs limites et la sous-charge, le centrage au
+décollage et à l&apos;atterrissage, et le diagramme de centrage. Avec --ofp, la
+distance, l&apos;altitude, le cost index et le carburant de roulage viennent d&apos;un
+plan de vol SimBrief (XML) sauf s&apos;ils sont donnés sur la ligne, l&apos;avion aussi
+quand --aircraft n&apos;est pas donné, et le numéro de vol, les aéroports et la date
+sont en tête du devis ; la charge marchande est celle du plan, chargée comme
+&apos;payload --ofp&apos; la charge (quand le plan donne ses passagers ; les passagers et
+le fret donnés sur la ligne l&apos;emportent, --target-zfw la remplace), et
+--block-from-plan prend le carburant bloc du plan ; la masse sans carburant est
+toujours celle de la charge marchande. --simbrief USER récupère plutôt le
+dernier plan de ce nom d&apos;utilisateur ou de cet identifiant pilote SimBrief. Un
+plan carburant non valable (distance trop courte pour l&apos;altitude, altitude
+au-dessus des tables de performances, carburant d&apos;étape négatif), une masse
+sans carburant inférieure à la masse à vide de l&apos;avion ou un carburant bloc que
+les réservoirs ne peuvent contenir ne donnent pas de devis de masse : rien
+n&apos;est écrit et la raison est indiquée.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 the fuel plan is not valid, the PDF or a file it needs cannot be written or read, or the simulator folder is missing, 2 bad arguments, 3 not installed</source>
+        <translation>0&#xa0;fait, 1&#xa0;le plan carburant n&apos;est pas valable, le PDF ou un fichier nécessaire ne peut être écrit ou lu, ou le dossier du simulateur est absent, 2&#xa0;arguments incorrects, 3&#xa0;non installé</translation>
+    </message>
+    <message>
+        <source>--pdf FILE is required</source>
+        <translation>--pdf FILE est obligatoire</translation>
+    </message>
+    <message>
+        <source>No load sheet was written.</source>
+        <translation>Aucun devis de masse n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>could not write %1: %2</source>
+        <translation>impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>write the payload into the aircraft files</source>
+        <translation>écrit la charge marchande dans les fichiers de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>load the passengers and cargo of a SimBrief flight plan (XML); the figures given win</source>
+        <translation>charge les passagers et le fret d&apos;un plan de vol SimBrief (XML) ; les valeurs données l&apos;emportent</translation>
+    </message>
+    <message>
+        <source>as --ofp, with the latest flight plan of this SimBrief user name or pilot ID (digits only), fetched (the service&apos;s address: $VOLARO_SIMBRIEF_URL, else https://www.simbrief.com)</source>
+        <translation>comme --ofp, avec le dernier plan de vol de ce nom d&apos;utilisateur ou de cet identifiant pilote SimBrief (chiffres seulement), récupéré (adresse du service : $VOLARO_SIMBRIEF_URL, sinon https://www.simbrief.com)</translation>
+    </message>
+    <message>
+        <source>Opens the aircraft&apos;s payload as the load manager does, applies the given
+passenger counts (0 to the seats of the aircraft) and cargo percents (0 to
+100), and prints every weight in the unit. With --save the payload is written
+into the aircraft&apos;s aircraft.cfg files as OK does, as one save that one
+&apos;configurator restore --save&apos; undoes.
+With --target-zfw (kg, or lb with --unit lb) the passengers are seated
+business class first, then economy, and both holds filled to one percent, so
+that the zero fuel weight in kg comes as close to the target as whole
+passengers and percents allow, never above it; of equal weights, the one
+with more passengers. Pounds are turned into kg as the fuel planner does.
+With --ofp the aircraft is loaded as the SimBrief flight plan (XML) says: its
+passengers (&lt;weights&gt;&lt;pax_count&gt;) seated business class first, then both
+holds at one percent so that the zero fuel weight comes closest to the
+plan&apos;s (&lt;weights&gt;&lt;est_zfw&gt;) without going above it; the passengers, cargo
+and zero fuel weight loaded are printed against the plan&apos;s. Passengers and
+cargo given on the line replace the plan&apos;s; --target-zfw replaces the plan&apos;s
+load. The plan must be for the --aircraft given, if any. --simbrief USER
+fetches the latest plan of that SimBrief user name or pilot ID instead.</source>
+        <translation>Ouvre la charge marchande de l&apos;avion comme le fait la fenêtre chargement,
+applique les nombres de passagers donnés (de 0 aux sièges de l&apos;avion) et les
+pourcentages de fret (de 0 à 100), et affiche chaque masse dans l&apos;unité. Avec
+--save la charge marchande est écrite dans les fichiers aircraft.cfg de l&apos;avion
+comme le fait OK, en un enregistrement qu&apos;un seul &apos;configurator restore --save&apos;
+annule.
+Avec --target-zfw (kg, ou lb avec --unit lb) les passagers sont placés en
+classe affaires d&apos;abord, puis en économique, et les deux soutes remplies au
+pour cent près, pour que la masse sans carburant en kg approche la cible autant
+que le permettent des passagers et des pourcentages entiers, sans jamais la
+dépasser ; à masses égales, celle qui a le plus de passagers. Les livres sont
+converties en kg comme le fait la fenêtre carburant.
+Avec --ofp l&apos;avion est chargé comme le dit le plan de vol SimBrief (XML) : ses
+passagers (&lt;weights&gt;&lt;pax_count&gt;) placés en classe affaires d&apos;abord, puis les
+deux soutes au pour cent près pour que la masse sans carburant approche au plus
+près celle du plan (&lt;weights&gt;&lt;est_zfw&gt;) sans la dépasser ; les passagers, le
+fret et la masse sans carburant chargés sont affichés face à ceux du plan. Les
+passagers et le fret donnés sur la ligne remplacent ceux du plan ; --target-zfw
+remplace le chargement du plan. Le plan doit être pour l&apos;--aircraft donné, s&apos;il
+y en a un. --simbrief USER récupère plutôt le dernier plan de ce nom
+d&apos;utilisateur ou de cet identifiant pilote SimBrief.</translation>
+    </message>
+    <message>
+        <source>0 done, 1 a save failed, the simulator folder is missing, a file cannot be read or the flight plan cannot be used, 2 bad arguments, 3 not installed</source>
+        <translation>0&#xa0;fait, 1&#xa0;un enregistrement a échoué, le dossier du simulateur est absent, un fichier ne peut être lu ou le plan de vol ne peut être utilisé, 2&#xa0;arguments incorrects, 3&#xa0;non installé</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was read; nothing was saved</source>
+        <translation>%1 a été modifié par un autre programme après sa lecture ; rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>no aircraft file could be opened; nothing was saved</source>
+        <translation>aucun fichier de l&apos;avion n&apos;a pu être ouvert ; rien n&apos;a été enregistré</translation>
+    </message>
+    <message>
+        <source>could not save %1: %2</source>
+        <translation>impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>the seats of the %1</source>
+        <translation>les sièges de l&apos;%1</translation>
+    </message>
+    <message>
+        <source>percent of the hold</source>
+        <translation>pourcentage de la soute</translation>
+    </message>
+    <message>
+        <source>--aircraft needs a value</source>
+        <translation>--aircraft attend une valeur</translation>
+    </message>
+    <message>
+        <source>unknown aircraft &apos;%1&apos; (use %2)</source>
+        <translation>avion inconnu &apos;%1&apos; (utilisez %2)</translation>
+    </message>
+    <message>
+        <source>--unit must be kg or lb</source>
+        <translation>--unit doit être kg ou lb</translation>
+    </message>
+    <message>
+        <source>--target-zfw and --%1 cannot be used together</source>
+        <translation>--target-zfw et --%1 ne peuvent être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>--target-zfw needs a whole number</source>
+        <translation>--target-zfw attend un nombre entier</translation>
+    </message>
+    <message>
+        <source>--target-zfw must be from %1 to %2 %3 (what the %4 can weigh without fuel)</source>
+        <translation>--target-zfw doit aller de %1 à %2 %3 (ce que l&apos;%4 peut peser sans carburant)</translation>
+    </message>
+    <message>
+        <source>Sorry, this aircraft is not installed on your system</source>
+        <translation>Désolé, cet avion n&apos;est pas installé sur votre système</translation>
+    </message>
+    <message>
+        <source>cannot use %1: %2</source>
+        <translation>impossible d&apos;utiliser %1 : %2</translation>
+    </message>
+    <message>
+        <source>passengers in business class</source>
+        <translation>passagers en classe affaires</translation>
+    </message>
+    <message>
+        <source>passengers in economy class</source>
+        <translation>passagers en classe économique</translation>
+    </message>
+    <message>
+        <source>forward cargo, percent of the hold</source>
+        <translation>soute avant, pourcentage de la soute</translation>
+    </message>
+    <message>
+        <source>aft cargo, percent of the hold</source>
+        <translation>soute arrière, pourcentage de la soute</translation>
+    </message>
+    <message>
+        <source>instead of the four above: load to this zero fuel weight, in the unit, passengers first, then cargo, never above it</source>
+        <translation>au lieu des quatre ci-dessus : charge jusqu&apos;à cette masse sans carburant, dans l&apos;unité, les passagers d&apos;abord, puis le fret, sans jamais la dépasser</translation>
+    </message>
+    <message>
+        <source>the flight plan %1</source>
+        <translation>le plan de vol %1</translation>
+    </message>
+    <message>
+        <source>the latest flight plan of %1</source>
+        <translation>le dernier plan de vol de %1</translation>
+    </message>
+    <message>
+        <source>--ofp and --simbrief cannot be given together</source>
+        <translation>--ofp et --simbrief ne peuvent être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>--ofp needs a file</source>
+        <translation>--ofp attend un fichier</translation>
+    </message>
+    <message>
+        <source>--simbrief needs a SimBrief user name or pilot ID</source>
+        <translation>--simbrief attend un nom d&apos;utilisateur ou un identifiant pilote SimBrief</translation>
+    </message>
+    <message>
+        <source>cannot use the flight plan %1: %2</source>
+        <translation>impossible d&apos;utiliser le plan de vol %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot fetch the latest flight plan of %1: %2</source>
+        <translation>impossible de récupérer le dernier plan de vol de %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot use the latest flight plan of %1: %2</source>
+        <translation>impossible d&apos;utiliser le dernier plan de vol de %1 : %2</translation>
+    </message>
+    <message>
+        <source>a flight plan in SimBrief&apos;s XML format</source>
+        <translation>un plan de vol au format XML de SimBrief</translation>
+    </message>
+    <message>
+        <source>the latest flight plan of this SimBrief user name or pilot ID (digits only), fetched (the service&apos;s address: $VOLARO_SIMBRIEF_URL, else https://www.simbrief.com)</source>
+        <translation>le dernier plan de vol de ce nom d&apos;utilisateur ou de cet identifiant pilote SimBrief (chiffres seulement), récupéré (adresse du service : $VOLARO_SIMBRIEF_URL, sinon https://www.simbrief.com)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2 %3</source>
+        <translation>%1 ou %2 %3</translation>
+    </message>
+    <message>
+        <source>CG limits</source>
+        <translation>Limites centr.</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>: within</source>
+        <translation> : dans les limites</translation>
+    </message>
+    <message>
+        <source>: aft of it</source>
+        <translation> : en arrière</translation>
+    </message>
+    <message>
+        <source>: forward of it</source>
+        <translation> : en avant</translation>
+    </message>
+    <message>
+        <source>ZFW CG limits</source>
+        <translation>Limites centr. ZFW</translation>
+    </message>
+    <message>
+        <source>TOW CG limits</source>
+        <translation>Limites centr. TOW</translation>
+    </message>
+    <message>
+        <source>LW CG limits</source>
+        <translation>Limites centr. LW</translation>
+    </message>
+    <message>
+        <source>File CG limits</source>
+        <translation>Limites fichier</translation>
+    </message>
+    <message>
+        <source> (not used)</source>
+        <translation> (non utilisées)</translation>
+    </message>
+    <message>
+        <source>%1 fuel plan</source>
+        <translation>Plan carburant %1</translation>
+    </message>
+    <message>
+        <source>Zero Fuel Wt</source>
+        <translation>Masse sans carb.</translation>
+    </message>
+    <message>
+        <source>Trip Fuel</source>
+        <translation>Carburant d&apos;étape</translation>
+    </message>
+    <message>
+        <source>Route Reserve</source>
+        <translation>Réserve de route</translation>
+    </message>
+    <message>
+        <source>Taxi Fuel</source>
+        <translation>Carburant de roulage</translation>
+    </message>
+    <message>
+        <source>Final Fuel</source>
+        <translation>Réserve finale</translation>
+    </message>
+    <message>
+        <source>FOB</source>
+        <translation>FOB</translation>
+    </message>
+    <message>
+        <source> (from the plan)</source>
+        <translation> (du plan)</translation>
+    </message>
+    <message>
+        <source>LEFT / RIGHT</source>
+        <translation>GAUCHE / DROIT</translation>
+    </message>
+    <message>
+        <source> each</source>
+        <translation> chacun</translation>
+    </message>
+    <message>
+        <source>Outer L / R</source>
+        <translation>Extérieur G / D</translation>
+    </message>
+    <message>
+        <source>CENTER</source>
+        <translation>CENTRAL</translation>
+    </message>
+    <message>
+        <source>TRIM</source>
+        <translation>TRIM</translation>
+    </message>
+    <message>
+        <source>TOW</source>
+        <translation>TOW</translation>
+    </message>
+    <message>
+        <source>LW</source>
+        <translation>LW</translation>
+    </message>
+    <message>
+        <source>Max TOW</source>
+        <translation>TOW max</translation>
+    </message>
+    <message>
+        <source>unknown (no aircraft.cfg to read)</source>
+        <translation>inconnue (pas d&apos;aircraft.cfg à lire)</translation>
+    </message>
+    <message>
+        <source>Max ZFW</source>
+        <translation>ZFW max</translation>
+    </message>
+    <message>
+        <source>Max LW</source>
+        <translation>LW max</translation>
+    </message>
+    <message>
+        <source>Underload</source>
+        <translation>Sous-charge</translation>
+    </message>
+    <message>
+        <source>%1 (%2 limited)%3</source>
+        <translation>%1 (limite %2)%3</translation>
+    </message>
+    <message>
+        <source>: an overload</source>
+        <translation> : une surcharge</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>non donnée</translation>
+    </message>
+    <message>
+        <source>Plan ZFW</source>
+        <translation>ZFW du plan</translation>
+    </message>
+    <message>
+        <source>Plan Trip Fuel</source>
+        <translation>Carburant d&apos;étape du plan</translation>
+    </message>
+    <message>
+        <source>Plan FOB</source>
+        <translation>FOB du plan</translation>
+    </message>
+    <message>
+        <source>Plan TOW</source>
+        <translation>TOW du plan</translation>
+    </message>
+    <message>
+        <source>Plan LW</source>
+        <translation>LW du plan</translation>
+    </message>
+    <message>
+        <source>ZFW CG</source>
+        <translation>Centrage ZFW</translation>
+    </message>
+    <message>
+        <source>TOW CG</source>
+        <translation>Centrage TOW</translation>
+    </message>
+    <message>
+        <source>LW CG</source>
+        <translation>Centrage LW</translation>
+    </message>
+    <message>
+        <source>(no take-off and landing CG: %1)</source>
+        <translation>(pas de centrage au décollage ni à l&apos;atterrissage : %1)</translation>
+    </message>
+    <message>
+        <source>
+Warning.
+This fuel quantity may be too low for this trip.
+(%1 %2 do not fit in the tanks)</source>
+        <translation>
+Attention.
+Cette quantité de carburant est peut-être trop faible pour ce vol.
+(%1 %2 ne tiennent pas dans les réservoirs)</translation>
+    </message>
+    <message>
+        <source>Zero fuel weight %1 %2, from the payload saved in aircraft.cfg, which the flight plan loads</source>
+        <translation>Masse sans carburant %1 %2, celle de la charge marchande enregistrée dans aircraft.cfg, que charge le plan de vol</translation>
+    </message>
+    <message>
+        <source>Zero fuel weight %1 %2, from the payload saved in aircraft.cfg</source>
+        <translation>Masse sans carburant %1 %2, celle de la charge marchande enregistrée dans aircraft.cfg</translation>
+    </message>
+    <message>
+        <source>%1 payload (weights in %2)</source>
+        <translation>Charge marchande %1 (masses en %2)</translation>
+    </message>
+    <message>
+        <source>Business Class</source>
+        <translation>Classe affaires</translation>
+    </message>
+    <message>
+        <source>pax</source>
+        <translation>pax</translation>
+    </message>
+    <message>
+        <source>Economy Class</source>
+        <translation>Classe éco</translation>
+    </message>
+    <message>
+        <source>Forward Cargo</source>
+        <translation>Soute avant</translation>
+    </message>
+    <message>
+        <source>Aft Cargo</source>
+        <translation>Soute arrière</translation>
+    </message>
+    <message>
+        <source>Pax Weight</source>
+        <translation>Masse passagers</translation>
+    </message>
+    <message>
+        <source>Cargo Weight</source>
+        <translation>Masse fret</translation>
+    </message>
+    <message>
+        <source>Aircraft Weight</source>
+        <translation>Masse avion</translation>
+    </message>
+    <message>
+        <source>ZFW CG (% MAC)</source>
+        <translation>Centrage ZFW (% MAC)</translation>
+    </message>
+    <message>
+        <source>From %1:</source>
+        <translation>D&apos;après %1 :</translation>
+    </message>
+    <message>
+        <source>Saved: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 %3</source>
+        <translation>%1 à %2 %3</translation>
+    </message>
+    <message>
+        <source>yours</source>
+        <translation>les vôtres</translation>
+    </message>
+    <message>
+        <source>the manufacturer&apos;s</source>
+        <translation>constructeur</translation>
+    </message>
+    <message>
+        <source>%1 limits</source>
+        <translation>Limites %1</translation>
+    </message>
+    <message>
+        <source>  forward</source>
+        <translation>  avant</translation>
+    </message>
+    <message>
+        <source>  aft</source>
+        <translation>  arrière</translation>
+    </message>
+    <message>
+        <source>  aft, take-off</source>
+        <translation>  arr., décoll.</translation>
+    </message>
+    <message>
+        <source>  aft, landing</source>
+        <translation>  arr., atterr.</translation>
+    </message>
+    <message>
+        <source>aircraft.cfg CG</source>
+        <translation>Centr. aircraft.cfg</translation>
+    </message>
+    <message>
+        <source>Weights from %1.</source>
+        <translation>Masses : %1.</translation>
+    </message>
+    <message>
+        <source>CG limits from %1.</source>
+        <translation>Limites de centrage : %1.</translation>
+    </message>
+    <message>
+        <source>No public document gives the limits not known at this file&apos;s weights: enter yours with --mzfw, --mlw, --cg-forward and --cg-aft.</source>
+        <translation>Aucun document public ne donne les limites inconnues aux masses de ce fichier : entrez les vôtres avec --mzfw, --mlw, --cg-forward et --cg-aft.</translation>
+    </message>
 </context>
 <context>
     <name>simbrief</name>

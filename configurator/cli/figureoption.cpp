@@ -1,5 +1,6 @@
 #include "configurator/cli/figureoption.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <climits>
 
@@ -19,7 +20,7 @@ std::optional<long long> wholeNumber(const QString& text) {
 }
 
 QString outOfRangeText(const QString& option, const FigureRange& range) {
-    QString text = QStringLiteral("--%1 must be from %2 to %3")
+    QString text = QCoreApplication::translate("cli", "--%1 must be from %2 to %3")
                        .arg(option)
                        .arg(range.lowest)
                        .arg(range.highest);
@@ -34,7 +35,8 @@ namespace {
 ReadFigure figureOf(const QString& option, const QString& text, const FigureRange& range) {
     const auto number = wholeNumber(text);
     if (!number)
-        return {std::nullopt, QStringLiteral("--%1 needs a whole number").arg(option)};
+        return {std::nullopt,
+                QCoreApplication::translate("cli", "--%1 needs a whole number").arg(option)};
     if (*number < range.lowest || *number > range.highest)
         return {std::nullopt, outOfRangeText(option, range)};
     return {number, std::nullopt};

@@ -3,6 +3,7 @@
 #include "configurator/cli/figureoption.h"
 #include "configurator/fuel/fueldefaults.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <string>
 
@@ -51,7 +52,8 @@ std::optional<QString> readFlightOptions(const cli::ParsedLine& line, FlightOpti
         return error;
     options.blockFromPlan = line.isSet(kBlockFromPlanOption);
     if (options.blockFromPlan && !options.plan.given())
-        return QStringLiteral("--block-from-plan needs a flight plan (--ofp or --simbrief)");
+        return QCoreApplication::translate(
+            "cli", "--block-from-plan needs a flight plan (--ofp or --simbrief)");
     for (const Figure& figure : kFigures) {
         if (!line.declares(*figure.option))
             continue; // `loadsheet` takes no --zfw
@@ -71,8 +73,8 @@ std::optional<QString> readFlightPlan(const FlightOptions& options, const Aircra
         return error;
     if (imported && options.blockFromPlan && !imported->blockFuel) {
         imported.reset();
-        return QStringLiteral("cannot take the block fuel of %1: it has no <fuel><plan_ramp> "
-                              "(block fuel)")
+        return QCoreApplication::translate("cli", "cannot take the block fuel of %1: it has no "
+                                                  "<fuel><plan_ramp> (block fuel)")
             .arg(options.plan.description());
     }
     return std::nullopt;
@@ -114,7 +116,8 @@ std::optional<QString> missingMandatoryFigures(const fuel::FlightModel& flight, 
     if (missing.isEmpty())
         return std::nullopt;
     // The planner's own sentence, then what the command line lacks.
-    return QStringLiteral("All the mandatory fields must be filled. (missing: %1)")
+    return QCoreApplication::translate("cli",
+                                       "All the mandatory fields must be filled. (missing: %1)")
         .arg(missing.join(QStringLiteral(", ")));
 }
 

@@ -14,6 +14,7 @@
 #include "configurator/fuel/fueldefaults.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
@@ -24,25 +25,30 @@ inline constexpr long long kLargestFigure = 99999999;
 
 inline const cli::Option kBlockFromPlanOption{
     "block-from-plan", nullptr,
-    "with --ofp or --simbrief: the flight plan's block fuel (<fuel><plan_ramp>) in the "
-    "tanks instead of the computed one"};
-inline const cli::Option kDistanceOption{"distance", "NM",
-                                         "flight distance (required without --ofp)"};
-inline const cli::Option kAltitudeOption{"altitude", "FT",
-                                         "cruising altitude (required without --ofp)"};
-inline const cli::Option kZfwOption{"zfw", "KG",
-                                    "zero fuel weight (default: the flight plan's, else the "
-                                    "payload saved in aircraft.cfg)"};
-inline const cli::Option kCostIndexOption{
-    "cost-index", "N", QStringLiteral("cost index (%1)").arg(fuel::kDefaultCostIndex)};
-inline const cli::Option kTaxiOption{"taxi", "KG",
-                                     QStringLiteral("taxi fuel (%1)").arg(fuel::kDefaultTaxiFuel)};
-inline const cli::Option kReserveOption{
-    "reserve", "PCT",
-    QStringLiteral("route reserve, percent of the trip fuel (%1)")
-        .arg(fuel::kDefaultReservePercent)};
-inline const cli::Option kFinalOption{
-    "final", "KG", QStringLiteral("final reserve fuel (%1)").arg(fuel::kDefaultFinalFuel)};
+    QT_TRANSLATE_NOOP("cli",
+                      "with --ofp or --simbrief: the flight plan's block fuel (<fuel><plan_ramp>) "
+                      "in the tanks instead of the computed one")};
+inline const cli::Option kDistanceOption{
+    "distance", "NM", QT_TRANSLATE_NOOP("cli", "flight distance (required without --ofp)")};
+inline const cli::Option kAltitudeOption{
+    "altitude", "FT", QT_TRANSLATE_NOOP("cli", "cruising altitude (required without --ofp)")};
+inline const cli::Option kZfwOption{
+    "zfw", "KG",
+    QT_TRANSLATE_NOOP("cli", "zero fuel weight (default: the flight plan's, else the "
+                             "payload saved in aircraft.cfg)")};
+// The defaults as arguments, so that the translation places them.
+inline const cli::Option kCostIndexOption = cli::Option{"cost-index", "N", QString()}.withHelp(
+    QStringLiteral(QT_TRANSLATE_NOOP("cli", "cost index (%1)")),
+    {QString::number(fuel::kDefaultCostIndex)});
+inline const cli::Option kTaxiOption = cli::Option{"taxi", "KG", QString()}.withHelp(
+    QStringLiteral(QT_TRANSLATE_NOOP("cli", "taxi fuel (%1)")),
+    {QString::number(fuel::kDefaultTaxiFuel)});
+inline const cli::Option kReserveOption = cli::Option{"reserve", "PCT", QString()}.withHelp(
+    QStringLiteral(QT_TRANSLATE_NOOP("cli", "route reserve, percent of the trip fuel (%1)")),
+    {QString::number(fuel::kDefaultReservePercent)});
+inline const cli::Option kFinalOption = cli::Option{"final", "KG", QString()}.withHelp(
+    QStringLiteral(QT_TRANSLATE_NOOP("cli", "final reserve fuel (%1)")),
+    {QString::number(fuel::kDefaultFinalFuel)});
 
 struct FlightOptions {
     std::optional<std::int32_t> distance, altitude, zfw; // zfw in the unit given

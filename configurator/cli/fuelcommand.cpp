@@ -10,15 +10,45 @@
 #include "configurator/load/loadmanager.h"
 #include "configurator/session/installpaths.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The text output: rows of a label (marked QT_TRANSLATE_NOOP("cli", ...))
+// and its value, aligned on the longest label (16 columns at least, as the
+// English has them), and lines as they stand.
+class TextRows {
+public:
+    void row(const char* label, const QString& value) {
+        lines_.push_back({QCoreApplication::translate("cli", label), value, true});
+    }
+    void line(const QString& text) { lines_.push_back({text, {}, false}); }
+    void print(QTextStream& out) const {
+        qsizetype width = 16;
+        for (const Line& line : lines_) {
+            if (line.isRow)
+                width = std::max(width, line.text.size() + 1);
+        }
+        for (const Line& line : lines_)
+            out << (line.isRow ? line.text.leftJustified(width) + line.value : line.text) << "\n";
+    }
+
+private:
+    struct Line {
+        QString text, value;
+        bool isRow;
+    };
+    std::vector<Line> lines_;
+};
 
 QString tankOrMissing(const fuel::TankLoad& tank, WeightUnit unit) {
     return tank.present ? fuel::tankText(tank.amount, tank.fraction, unit) : QStringLiteral("---");
@@ -45,27 +75,30 @@ QString rangeText(const fuel::CgRange& range) {
 // The limits in force with their source, and the verdict on each CG.
 template <class Row> void printCgLimits(const fuel::FlightCgLimits& limits, const Row& row) {
     if (!limits.source) {
-        row("CG limits", QStringLiteral("not known"));
+        row(QT_TRANSLATE_NOOP("cli", "CG limits"), QCoreApplication::translate("cli", "not known"));
         return;
     }
     // "from the manufacturer's ...": the caption after its first two words.
-    row("CG limits", fuel::cgLimitsCaption(*limits.source).section(u' ', 2));
+    row(QT_TRANSLATE_NOOP("cli", "CG limits"),
+        fuel::cgLimitsCaption(*limits.source).section(u' ', 2));
     const auto verdict = [&](const char* label, const std::optional<fuel::CgRange>& range,
                              const std::optional<fuel::CgCheck>& check) {
         if (!range)
             return;
         QString text = rangeText(*range);
         if (check)
-            text += check->within()                      ? QStringLiteral(": within")
-                    : check->side == fuel::CgSide::AftOf ? QStringLiteral(": aft of it")
-                                                         : QStringLiteral(": forward of it");
+            text += check->within() ? QCoreApplication::translate("cli", ": within")
+                    : check->side == fuel::CgSide::AftOf
+                        ? QCoreApplication::translate("cli", ": aft of it")
+                        : QCoreApplication::translate("cli", ": forward of it");
         row(label, text);
     };
-    verdict("ZFW CG limits", limits.zeroFuel, limits.zeroFuelCheck);
-    verdict("TOW CG limits", limits.takeoff, limits.takeoffCheck);
-    verdict("LW CG limits", limits.landing, limits.landingCheck);
+    verdict(QT_TRANSLATE_NOOP("cli", "ZFW CG limits"), limits.zeroFuel, limits.zeroFuelCheck);
+    verdict(QT_TRANSLATE_NOOP("cli", "TOW CG limits"), limits.takeoff, limits.takeoffCheck);
+    verdict(QT_TRANSLATE_NOOP("cli", "LW CG limits"), limits.landing, limits.landingCheck);
     if (limits.fileBeside)
-        row("File CG limits", rangeText(*limits.fileBeside) + QStringLiteral(" (not used)"));
+        row(QT_TRANSLATE_NOOP("cli", "File CG limits"),
+            rangeText(*limits.fileBeside) + QCoreApplication::translate("cli", " (not used)"));
 }
 
 QJsonValue jsonRange(const std::optional<fuel::CgRange>& range) {
@@ -87,71 +120,83 @@ void printText(const fuel::FlightModel& flight, QTextStream& out) {
     const WeightUnit unit = flight.unit();
     const fuel::FlightWeights& weights = summary.weights;
     const fuel::FlightLimits& limits = summary.limits;
-    const auto row = [&](const char* label, const QString& value) {
-        out << QString::fromLatin1(label).leftJustified(16) << value << "\n";
-    };
+    TextRows rows;
+    const auto row = [&](const char* label, const QString& value) { rows.row(label, value); };
     const QString symbol = QLatin1String(unitSymbol(unit));
     const auto kg = [&](std::int32_t value) {
         return QStringLiteral("%1 %2").arg(value).arg(symbol);
     };
-    out << aircraft.designation << " fuel plan\n";
-    row("Zero Fuel Wt", kg(shown.zeroFuelWeight));
-    row("Trip Fuel", kg(shown.tripFuel));
-    row("Route Reserve",
+    rows.line(QCoreApplication::translate("cli", "%1 fuel plan")
+                  .arg(QLatin1String(aircraft.designation)));
+    row(QT_TRANSLATE_NOOP("cli", "Zero Fuel Wt"), kg(shown.zeroFuelWeight));
+    row(QT_TRANSLATE_NOOP("cli", "Trip Fuel"), kg(shown.tripFuel));
+    row(QT_TRANSLATE_NOOP("cli", "Route Reserve"),
         QStringLiteral("%1 (%2%)").arg(kg(shown.routeReserve)).arg(input.reservePercent));
-    row("Taxi Fuel", kg(shown.taxiFuel));
-    row("Final Fuel", kg(shown.finalFuel));
-    row("FOB", flight.blockIsPlans() ? kg(shown.blockFuel) + QStringLiteral(" (from the plan)")
-                                     : kg(shown.blockFuel));
+    row(QT_TRANSLATE_NOOP("cli", "Taxi Fuel"), kg(shown.taxiFuel));
+    row(QT_TRANSLATE_NOOP("cli", "Final Fuel"), kg(shown.finalFuel));
+    row(QT_TRANSLATE_NOOP("cli", "FOB"),
+        flight.blockIsPlans()
+            ? kg(shown.blockFuel) + QCoreApplication::translate("cli", " (from the plan)")
+            : kg(shown.blockFuel));
     const fuel::TankDistribution& tanks = plan.tanks;
-    row("LEFT / RIGHT", tankOrMissing(tanks.Inner, unit) + QStringLiteral(" each"));
-    row("Outer L / R", tankOrMissing(tanks.Outer, unit) +
-                           (tanks.Outer.present ? QStringLiteral(" each") : QString()));
-    row("CENTER", tankOrMissing(tanks.Center, unit));
-    row("TRIM", tankOrMissing(tanks.Trim, unit));
-    row("TOW", kg(weights.takeoff));
-    row("LW", kg(weights.landing));
-    row("Max TOW", weights.maxTakeoff ? kg(*weights.maxTakeoff)
-                                      : QStringLiteral("unknown (no aircraft.cfg to read)"));
+    row(QT_TRANSLATE_NOOP("cli", "LEFT / RIGHT"),
+        tankOrMissing(tanks.Inner, unit) + QCoreApplication::translate("cli", " each"));
+    row(QT_TRANSLATE_NOOP("cli", "Outer L / R"),
+        tankOrMissing(tanks.Outer, unit) +
+            (tanks.Outer.present ? QCoreApplication::translate("cli", " each") : QString()));
+    row(QT_TRANSLATE_NOOP("cli", "CENTER"), tankOrMissing(tanks.Center, unit));
+    row(QT_TRANSLATE_NOOP("cli", "TRIM"), tankOrMissing(tanks.Trim, unit));
+    row(QT_TRANSLATE_NOOP("cli", "TOW"), kg(weights.takeoff));
+    row(QT_TRANSLATE_NOOP("cli", "LW"), kg(weights.landing));
+    row(QT_TRANSLATE_NOOP("cli", "Max TOW"),
+        weights.maxTakeoff
+            ? kg(*weights.maxTakeoff)
+            : QCoreApplication::translate("cli", "unknown (no aircraft.cfg to read)"));
     const auto maximum = [&](std::optional<std::int32_t> value) {
-        return value ? kg(*value) : QStringLiteral("not known");
+        return value ? kg(*value) : QCoreApplication::translate("cli", "not known");
     };
-    row("Max ZFW", maximum(limits.maxZeroFuel));
-    row("Max LW", maximum(limits.maxLanding));
+    row(QT_TRANSLATE_NOOP("cli", "Max ZFW"), maximum(limits.maxZeroFuel));
+    row(QT_TRANSLATE_NOOP("cli", "Max LW"), maximum(limits.maxLanding));
     if (limits.underload) {
-        row("Underload",
-            QStringLiteral("%1 (%2 limited)%3")
+        row(QT_TRANSLATE_NOOP("cli", "Underload"),
+            QCoreApplication::translate("cli", "%1 (%2 limited)%3")
                 .arg(kg(*limits.underload))
                 .arg(QLatin1String(fuel::limitMark(*limits.limitedBy)))
-                .arg(*limits.underload < 0 ? QStringLiteral(": an overload") : QString()));
+                .arg(*limits.underload < 0 ? QCoreApplication::translate("cli", ": an overload")
+                                           : QString()));
     }
     if (const auto planned = flight.planFigures()) {
         const auto given = [&](std::optional<std::int32_t> value) {
-            return value ? kg(*value) : QStringLiteral("not given");
+            return value ? kg(*value) : QCoreApplication::translate("cli", "not given");
         };
-        row("Plan ZFW", kg(planned->zeroFuelWeight));
-        row("Plan Trip Fuel", given(planned->tripFuel));
-        row("Plan FOB", given(planned->blockFuel));
-        row("Plan TOW", given(planned->takeoffWeight));
-        row("Plan LW", given(planned->landingWeight));
+        row(QT_TRANSLATE_NOOP("cli", "Plan ZFW"), kg(planned->zeroFuelWeight));
+        row(QT_TRANSLATE_NOOP("cli", "Plan Trip Fuel"), given(planned->tripFuel));
+        row(QT_TRANSLATE_NOOP("cli", "Plan FOB"), given(planned->blockFuel));
+        row(QT_TRANSLATE_NOOP("cli", "Plan TOW"), given(planned->takeoffWeight));
+        row(QT_TRANSLATE_NOOP("cli", "Plan LW"), given(planned->landingWeight));
     }
     const fuel::FlightBalance& balance = summary.balance;
-    row("ZFW CG", cgText(balance.zeroFuelCg));
-    row("TOW CG", cgText(balance.takeoffCg));
-    row("LW CG", cgText(balance.landingCg));
+    row(QT_TRANSLATE_NOOP("cli", "ZFW CG"), cgText(balance.zeroFuelCg));
+    row(QT_TRANSLATE_NOOP("cli", "TOW CG"), cgText(balance.takeoffCg));
+    row(QT_TRANSLATE_NOOP("cli", "LW CG"), cgText(balance.landingCg));
     if (!balance.unavailable.isEmpty())
-        out << "(no take-off and landing CG: " << balance.unavailable << ")\n";
+        rows.line(QCoreApplication::translate("cli", "(no take-off and landing CG: %1)")
+                      .arg(balance.unavailable));
     printCgLimits(summary.cgLimits, row);
     if (const auto invalid = flight.faultText())
-        out << "\n" << QString(*invalid).replace(u'\n', u' ') << "\n";
+        rows.line(u'\n' + QString(*invalid).replace(u'\n', u' '));
     if (fuel::exceedsCapacity(tanks)) {
-        out << "\nWarning.\nThis fuel quantity may be too low for this trip.\n"
-            << "(" << shown.remainder << ' ' << symbol << " do not fit in the tanks)\n";
+        rows.line(QCoreApplication::translate(
+                      "cli", "\nWarning.\nThis fuel quantity may be too low for this trip.\n"
+                             "(%1 %2 do not fit in the tanks)")
+                      .arg(shown.remainder)
+                      .arg(symbol));
     }
     if (const QString warning = flight.limitsWarningText(); !warning.isEmpty())
-        out << "\n" << warning << "\n";
+        rows.line(u'\n' + warning);
     if (!flight.fault() && flight.zeroFuelWeightBelowEmpty())
-        out << "\n" << flight.noSheetReason()->replace(u'\n', u' ') << "\n";
+        rows.line(u'\n' + flight.noSheetReason()->replace(u'\n', u' '));
+    rows.print(out);
 }
 
 // In kilograms the tank's amount is "kg"; in pounds "lb" as well, beside it.
@@ -258,7 +303,8 @@ void printJson(const fuel::FlightModel& flight, bool zfwFromPayload, bool zfwFro
 
 std::vector<cli::Option> fuelOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
-        {"(required without --ofp)", "unit of the weights given and shown (kg)", false});
+        {QT_TRANSLATE_NOOP("cli", "(required without --ofp)"),
+         QT_TRANSLATE_NOOP("cli", "unit of the weights given and shown (kg)"), false});
     const std::vector<cli::Option> flight = cli_options::flightOptions(true);
     // As the help has always listed them: the aircraft, the flight, the unit.
     list.insert(list.begin() + 1, flight.begin(), flight.end());
@@ -285,36 +331,38 @@ const cli::CommandSyntax& fuelCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator fuel",
         usage.c_str(),
-        "Computes the fuel plan as the fuel planner's Validate does: trip fuel,\n"
-        "route reserve (percent of the trip fuel), block fuel (FOB) and the load of\n"
-        "each tank, in kilograms, or in pounds with --unit lb (the weights given\n"
-        "are then pounds too). Then the take-off and landing weights; the\n"
-        "take-off weight is checked against max_gross_weight of the aircraft's\n"
-        "aircraft.cfg when the simulator folder has the aircraft, the zero fuel\n"
-        "and landing weights against the type's maxima where they are known,\n"
-        "with the underload; and the centre of gravity (% MAC) at zero fuel,\n"
-        "take-off and landing when the plan is for the payload saved in the\n"
-        "aircraft.cfg. Without --zfw the zero fuel weight is that payload's.\n"
-        "Each CG is judged against the CG limits at its weight: yours ('configurator\n"
-        "limits'), else the manufacturer's planning charts (A330 types), else the\n"
-        "aircraft file's CG_forward_limit and CG_aft_limit.\n"
-        "With --ofp, distance (air distance, else route distance), altitude, cost\n"
-        "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
-        "its pounds turned into kilograms; a figure given on the line replaces the\n"
-        "plan's. The plan must be for the --aircraft given, if any. The plan's block\n"
-        "fuel, trip fuel, take-off and landing weights are printed beside ours; with\n"
-        "--block-from-plan its block fuel fills the tanks instead of the computed one.\n"
-        "Without --zfw, when the payload saved is the one the plan loads ('payload\n"
-        "--ofp FILE --save'), the zero fuel weight is that payload's.\n"
-        "--simbrief USER fetches the latest plan of that SimBrief user name or pilot\n"
-        "ID instead of reading a file (one request, at most 20 s).\n"
-        "A plan that is not valid (a distance too short for the altitude, an altitude\n"
-        "above the performance tables, a trip fuel below zero) is printed with the\n"
-        "warning, and the exit status is 1.",
+        QT_TRANSLATE_NOOP(
+            "cli", "Computes the fuel plan as the fuel planner's Validate does: trip fuel,\n"
+                   "route reserve (percent of the trip fuel), block fuel (FOB) and the load of\n"
+                   "each tank, in kilograms, or in pounds with --unit lb (the weights given\n"
+                   "are then pounds too). Then the take-off and landing weights; the\n"
+                   "take-off weight is checked against max_gross_weight of the aircraft's\n"
+                   "aircraft.cfg when the simulator folder has the aircraft, the zero fuel\n"
+                   "and landing weights against the type's maxima where they are known,\n"
+                   "with the underload; and the centre of gravity (% MAC) at zero fuel,\n"
+                   "take-off and landing when the plan is for the payload saved in the\n"
+                   "aircraft.cfg. Without --zfw the zero fuel weight is that payload's.\n"
+                   "Each CG is judged against the CG limits at its weight: yours ('configurator\n"
+                   "limits'), else the manufacturer's planning charts (A330 types), else the\n"
+                   "aircraft file's CG_forward_limit and CG_aft_limit.\n"
+                   "With --ofp, distance (air distance, else route distance), altitude, cost\n"
+                   "index, zero fuel weight and taxi fuel come from a SimBrief flight plan (XML),\n"
+                   "its pounds turned into kilograms; a figure given on the line replaces the\n"
+                   "plan's. The plan must be for the --aircraft given, if any. The plan's block\n"
+                   "fuel, trip fuel, take-off and landing weights are printed beside ours; with\n"
+                   "--block-from-plan its block fuel fills the tanks instead of the computed one.\n"
+                   "Without --zfw, when the payload saved is the one the plan loads ('payload\n"
+                   "--ofp FILE --save'), the zero fuel weight is that payload's.\n"
+                   "--simbrief USER fetches the latest plan of that SimBrief user name or pilot\n"
+                   "ID instead of reading a file (one request, at most 20 s).\n"
+                   "A plan that is not valid (a distance too short for the altitude, an altitude\n"
+                   "above the performance tables, a trip fuel below zero) is printed with the\n"
+                   "warning, and the exit status is 1."),
         fuelOptions(),
         nullptr,
-        "0 done, 1 the plan is not valid, the flight plan cannot be read or used or "
-        "the simulator folder is missing, 2 bad arguments",
+        QT_TRANSLATE_NOOP(
+            "cli", "0 done, 1 the plan is not valid, the flight plan cannot be read or used or "
+                   "the simulator folder is missing, 2 bad arguments"),
     };
     return syntax;
 }
@@ -329,7 +377,7 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (auto error = cli_options::readPayloadOptions(line, false, payload); !error) {
         // A flight plan names its aircraft itself.
         if (!payload.aircraft && !cli_options::namesPlan(line))
-            error = QStringLiteral("--aircraft is required");
+            error = QCoreApplication::translate("cli", "--aircraft is required");
         else
             error = cli_options::readFlightOptions(line, flight);
         if (error)
@@ -374,13 +422,20 @@ int runFuelCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     if (json) {
         printJson(model, zfwFromPayload, zfwFromPlanPayload, out);
     } else {
+        const QString zfw = QString::number(model.figures().zeroFuelWeight);
+        const QLatin1String symbol(unitSymbol(model.unit()));
         if (zfwFromPlanPayload)
-            out << "Zero fuel weight " << model.figures().zeroFuelWeight << ' '
-                << unitSymbol(model.unit())
-                << ", from the payload saved in aircraft.cfg, which the flight plan loads\n";
+            out << QCoreApplication::translate(
+                       "cli",
+                       "Zero fuel weight %1 %2, from the payload saved in aircraft.cfg, which the "
+                       "flight plan loads")
+                       .arg(zfw, symbol)
+                << "\n";
         if (zfwFromPayload)
-            out << "Zero fuel weight " << model.figures().zeroFuelWeight << ' '
-                << unitSymbol(model.unit()) << ", from the payload saved in aircraft.cfg\n";
+            out << QCoreApplication::translate(
+                       "cli", "Zero fuel weight %1 %2, from the payload saved in aircraft.cfg")
+                       .arg(zfw, symbol)
+                << "\n";
         printText(model, out);
     }
     // Shown all the same, as the planner shows it, but no plan to fly; the

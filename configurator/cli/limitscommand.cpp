@@ -8,6 +8,7 @@
 #include "configurator/fuel/typelimits.h"
 #include "configurator/load/balance.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,19 +18,25 @@
 
 namespace {
 
-const cli::Option kMzfwOption{"mzfw", "W", "your maximum zero fuel weight, in the unit"};
-const cli::Option kMlwOption{"mlw", "W", "your maximum landing weight, in the unit"};
-const cli::Option kCgForwardOption{"cg-forward", "PCT",
-                                   "your forward CG limit, % MAC (with --cg-aft, unless kept)"};
-const cli::Option kCgAftOption{"cg-aft", "PCT",
-                               "your aft CG limit, % MAC (with --cg-forward, unless kept)"};
+const cli::Option kMzfwOption{
+    "mzfw", "W", QT_TRANSLATE_NOOP("cli", "your maximum zero fuel weight, in the unit")};
+const cli::Option kMlwOption{"mlw", "W",
+                             QT_TRANSLATE_NOOP("cli", "your maximum landing weight, in the unit")};
+const cli::Option kCgForwardOption{
+    "cg-forward", "PCT",
+    QT_TRANSLATE_NOOP("cli", "your forward CG limit, % MAC (with --cg-aft, unless kept)")};
+const cli::Option kCgAftOption{
+    "cg-aft", "PCT",
+    QT_TRANSLATE_NOOP("cli", "your aft CG limit, % MAC (with --cg-forward, unless kept)")};
 const cli::Option kResetOption{"reset", nullptr,
-                               "forget your limits of the type: the manufacturer's or the "
-                               "aircraft file's hold again"};
+                               QT_TRANSLATE_NOOP("cli", "forget your limits of the type: the "
+                                                        "manufacturer's or the aircraft file's "
+                                                        "hold again")};
 
 std::vector<cli::Option> limitsOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
-        {"(required)", "unit of the weights given and shown (kg)", false});
+        {QT_TRANSLATE_NOOP("cli", "(required)"),
+         QT_TRANSLATE_NOOP("cli", "unit of the weights given and shown (kg)"), false});
     list.insert(list.end(), {kMzfwOption, kMlwOption, kCgForwardOption, kCgAftOption, kResetOption,
                              cli_options::kJsonOption, cli_options::kFsRootOption});
     return list;
@@ -78,7 +85,7 @@ QString limitsLineText(const fuel::CgLimitLine& line, const QString& unit, Weigh
         return fuel::cgLimitText(line.corners.front().cgMac) + QStringLiteral(" % MAC");
     QStringList corners;
     for (const CgCorner& corner : line.corners)
-        corners << QStringLiteral("%1 at %2 %3")
+        corners << QCoreApplication::translate("cli", "%1 at %2 %3")
                        .arg(fuel::cgLimitText(corner.cgMac))
                        .arg(weight::toDisplayUnit(corner.weightKg, shown))
                        .arg(unit);
@@ -88,45 +95,61 @@ QString limitsLineText(const fuel::CgLimitLine& line, const QString& unit, Weigh
 void limitsPrintText(const AircraftType& type, const fuel::TypeLimits& limits, WeightUnit unit,
                      QTextStream& out) {
     const QString symbol = QLatin1String(unitSymbol(unit));
+    // Labels marked QT_TRANSLATE_NOOP("cli", ...), in the English columns.
     const auto row = [&](const char* label, const QString& value) {
-        out << QString::fromLatin1(label).leftJustified(16) << value << "\n";
+        out << QCoreApplication::translate("cli", label).leftJustified(16) << value << "\n";
     };
     const auto weight = [&](const std::optional<fuel::SourcedWeight>& w) {
         if (!w)
-            return QStringLiteral("not known");
-        const char* source = w->source == fuel::LimitSource::Pilot ? "yours"
+            return QCoreApplication::translate("cli", "not known");
+        const char* source = w->source == fuel::LimitSource::Pilot
+                                 ? QT_TRANSLATE_NOOP("cli", "yours")
                              : w->source == fuel::LimitSource::Manufacturer
-                                 ? "the manufacturer's"
+                                 ? QT_TRANSLATE_NOOP("cli", "the manufacturer's")
                                  : "aircraft.cfg, max_gross_weight";
-        return QStringLiteral("%1 %2 (%3)").arg(w->weight).arg(symbol, QLatin1String(source));
+        return QStringLiteral("%1 %2 (%3)")
+            .arg(w->weight)
+            .arg(symbol, QCoreApplication::translate("cli", source));
     };
-    out << type.designation << " limits\n";
+    out << QCoreApplication::translate("cli", "%1 limits").arg(QLatin1String(type.designation))
+        << "\n";
     row("MZFW", weight(limits.maxZeroFuel));
     row("MLW", weight(limits.maxLanding));
     row("MTOW", weight(limits.maxTakeoff));
     if (!limits.cg) {
-        row("CG limits", QStringLiteral("not known"));
+        row(QT_TRANSLATE_NOOP("cli", "CG limits"), QCoreApplication::translate("cli", "not known"));
     } else {
         const fuel::CgLimits& cg = *limits.cg;
-        row("CG limits", fuel::cgLimitsCaption(cg.source).section(u' ', 2));
-        row("  forward", limitsLineText(cg.forward, symbol, unit));
+        row(QT_TRANSLATE_NOOP("cli", "CG limits"),
+            fuel::cgLimitsCaption(cg.source).section(u' ', 2));
+        row(QT_TRANSLATE_NOOP("cli", "  forward"), limitsLineText(cg.forward, symbol, unit));
         if (cg.holdAtEveryWeight()) {
-            row("  aft", limitsLineText(cg.aftTakeoff, symbol, unit));
+            row(QT_TRANSLATE_NOOP("cli", "  aft"), limitsLineText(cg.aftTakeoff, symbol, unit));
         } else {
-            row("  aft, take-off", limitsLineText(cg.aftTakeoff, symbol, unit));
-            row("  aft, landing", limitsLineText(cg.aftLanding, symbol, unit));
+            row(QT_TRANSLATE_NOOP("cli", "  aft, take-off"),
+                limitsLineText(cg.aftTakeoff, symbol, unit));
+            row(QT_TRANSLATE_NOOP("cli", "  aft, landing"),
+                limitsLineText(cg.aftLanding, symbol, unit));
         }
     }
     // Beside the manufacturer's only when they differ by more than 1 % MAC.
     if (limits.fileBeside)
-        row("aircraft.cfg CG", limitsRangeText(*limits.fileBeside) + QStringLiteral(" (not used)"));
+        row(QT_TRANSLATE_NOOP("cli", "aircraft.cfg CG"),
+            limitsRangeText(*limits.fileBeside) +
+                QCoreApplication::translate("cli", " (not used)"));
     if (limits.maxZeroFuel && limits.maxZeroFuel->source == fuel::LimitSource::Manufacturer)
-        out << "Weights from " << fuel::manufacturerWeightsSource() << ".\n";
+        out << QCoreApplication::translate("cli", "Weights from %1.")
+                   .arg(fuel::manufacturerWeightsSource())
+            << "\n";
     if (limits.cg && limits.cg->source == fuel::CgLimitsSource::Manufacturer)
-        out << "CG limits from " << fuel::manufacturerCgSource() << ".\n";
+        out << QCoreApplication::translate("cli", "CG limits from %1.")
+                   .arg(fuel::manufacturerCgSource())
+            << "\n";
     if (!limits.maxZeroFuel || !limits.maxLanding || !limits.cg)
-        out << "No public document gives the limits not known at this file's weights: "
-               "enter yours with --mzfw, --mlw, --cg-forward and --cg-aft.\n";
+        out << QCoreApplication::translate(
+                   "cli", "No public document gives the limits not known at this file's "
+                          "weights: enter yours with --mzfw, --mlw, --cg-forward and --cg-aft.")
+            << "\n";
     out << fuel::simulationOnlyText() << "\n";
 }
 
@@ -191,19 +214,21 @@ const cli::CommandSyntax& limitsCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator limits",
         usage.c_str(),
-        "Your own limits of a type, for one the tools know no limits of or a weight\n"
-        "variant of your own: maximum zero fuel and landing weights (in the unit) and\n"
-        "a forward and an aft CG limit (% MAC). Each replaces the manufacturer's\n"
-        "figure, or the aircraft file's CG_forward_limit and CG_aft_limit, in the fuel\n"
-        "planner, 'configurator fuel' and the load sheet. They are kept for your user\n"
-        "in the tools' own settings, never in Prefs.cfg or an aircraft.cfg. Checked:\n"
-        "MZFW below MLW, MLW at most the MTOW of aircraft.cfg, the forward limit\n"
-        "ahead of the aft one. Without a figure the limits in force are printed, with\n"
-        "where each comes from. For simulation only, not for real-world operation.",
+        QT_TRANSLATE_NOOP(
+            "cli", "Your own limits of a type, for one the tools know no limits of or a weight\n"
+                   "variant of your own: maximum zero fuel and landing weights (in the unit) and\n"
+                   "a forward and an aft CG limit (% MAC). Each replaces the manufacturer's\n"
+                   "figure, or the aircraft file's CG_forward_limit and CG_aft_limit, in the fuel\n"
+                   "planner, 'configurator fuel' and the load sheet. They are kept for your user\n"
+                   "in the tools' own settings, never in Prefs.cfg or an aircraft.cfg. Checked:\n"
+                   "MZFW below MLW, MLW at most the MTOW of aircraft.cfg, the forward limit\n"
+                   "ahead of the aft one. Without a figure the limits in force are printed, with\n"
+                   "where each comes from. For simulation only, not for real-world operation."),
         limitsOptions(),
         nullptr,
-        "0 done, 1 the settings cannot be written or the simulator folder is missing, "
-        "2 bad arguments",
+        QT_TRANSLATE_NOOP(
+            "cli", "0 done, 1 the settings cannot be written or the simulator folder is missing, "
+                   "2 bad arguments"),
     };
     return syntax;
 }
@@ -236,7 +261,8 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
     }
     const bool reset = line.isSet(kResetOption);
     if (reset && given.any())
-        return cli::badArguments(syntax, QStringLiteral("--reset takes no figures"), err);
+        return cli::badArguments(
+            syntax, QCoreApplication::translate("cli", "--reset takes no figures"), err);
 
     if (const auto status = refuseMissingSimulatorFolder(syntax, err))
         return *status;
@@ -262,9 +288,13 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
         if (kept.cgForward.has_value() != kept.cgAft.has_value())
             return cli::badArguments(
                 syntax,
-                QStringLiteral("--cg-forward and --cg-aft go together: no %1 CG limit of "
-                               "yours is kept")
-                    .arg(kept.cgForward ? QStringLiteral("aft") : QStringLiteral("forward")),
+                kept.cgForward
+                    ? QCoreApplication::translate(
+                          "cli", "--cg-forward and --cg-aft go together: no aft CG limit of "
+                                 "yours is kept")
+                    : QCoreApplication::translate(
+                          "cli", "--cg-forward and --cg-aft go together: no forward CG limit of "
+                                 "yours is kept"),
                 err);
         const auto mtowKg =
             saved.maxGrossLb
@@ -274,7 +304,7 @@ int runLimitsCommand(const QStringList& args, QTextStream& out, QTextStream& err
             const bool cg =
                 problem->figure == PilotFigure::CgForward || problem->figure == PilotFigure::CgAft;
             QString text =
-                QStringLiteral("--%1 must be from %2 to %3")
+                QCoreApplication::translate("cli", "--%1 must be from %2 to %3")
                     .arg(limitsOptionOf(problem->figure).name(), limitsFigureText(problem->lowest),
                          limitsFigureText(problem->highest));
             if (!cg)

@@ -10,6 +10,7 @@
 #include "configurator/loadsheet/loadsheetpdf.h"
 #include "configurator/session/installpaths.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QTextStream>
@@ -20,11 +21,13 @@
 
 namespace {
 
-const cli::Option kPdfOption{"pdf", "FILE", "the PDF file to write (required)"};
+const cli::Option kPdfOption{"pdf", "FILE",
+                             QT_TRANSLATE_NOOP("cli", "the PDF file to write (required)")};
 
 std::vector<cli::Option> loadsheetOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
-        {"(required without --ofp)", "unit of the weights given and on the sheet (kg)"});
+        {QT_TRANSLATE_NOOP("cli", "(required without --ofp)"),
+         QT_TRANSLATE_NOOP("cli", "unit of the weights given and on the sheet (kg)")});
     const cli::Option unit = list.back();
     list.pop_back();
     // As the help has always listed them: the payload, the flight, the unit.
@@ -56,28 +59,30 @@ const cli::CommandSyntax& loadSheetCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator loadsheet",
         usage.c_str(),
-        "Writes the load sheet of one flight as a one-page PDF and prints its lines:\n"
-        "the payload as 'payload' gives it (the aircraft's aircraft.cfg, changed by\n"
-        "the options given), its zero fuel weight and centre of gravity, the fuel plan\n"
-        "'fuel' computes for that zero fuel weight, the tanks, the weights with their\n"
-        "limits and the underload, the CG at take-off and landing, and the balance\n"
-        "chart. With --ofp, distance, altitude, cost index and taxi fuel come from a\n"
-        "SimBrief flight plan (XML) unless given on the line, and the aircraft too\n"
-        "when --aircraft is not given, and the flight number, airports and date head\n"
-        "the sheet; the payload is the plan's, loaded as 'payload --ofp' loads it\n"
-        "(when the plan gives its passengers; passengers and cargo given on the line\n"
-        "win, --target-zfw replaces it), and --block-from-plan takes the plan's block\n"
-        "fuel; the zero fuel weight is always the payload's. --simbrief USER\n"
-        "fetches the latest plan of that SimBrief user name or pilot ID instead. A\n"
-        "fuel plan that is not valid (a distance too short for the altitude, an\n"
-        "altitude above the performance tables, a trip fuel below zero), a zero fuel\n"
-        "weight below the aircraft's empty weight or block fuel the tanks cannot hold\n"
-        "is no load sheet: nothing is written and the reason is told.",
+        QT_TRANSLATE_NOOP(
+            "cli", "Writes the load sheet of one flight as a one-page PDF and prints its lines:\n"
+                   "the payload as 'payload' gives it (the aircraft's aircraft.cfg, changed by\n"
+                   "the options given), its zero fuel weight and centre of gravity, the fuel plan\n"
+                   "'fuel' computes for that zero fuel weight, the tanks, the weights with their\n"
+                   "limits and the underload, the CG at take-off and landing, and the balance\n"
+                   "chart. With --ofp, distance, altitude, cost index and taxi fuel come from a\n"
+                   "SimBrief flight plan (XML) unless given on the line, and the aircraft too\n"
+                   "when --aircraft is not given, and the flight number, airports and date head\n"
+                   "the sheet; the payload is the plan's, loaded as 'payload --ofp' loads it\n"
+                   "(when the plan gives its passengers; passengers and cargo given on the line\n"
+                   "win, --target-zfw replaces it), and --block-from-plan takes the plan's block\n"
+                   "fuel; the zero fuel weight is always the payload's. --simbrief USER\n"
+                   "fetches the latest plan of that SimBrief user name or pilot ID instead. A\n"
+                   "fuel plan that is not valid (a distance too short for the altitude, an\n"
+                   "altitude above the performance tables, a trip fuel below zero), a zero fuel\n"
+                   "weight below the aircraft's empty weight or block fuel the tanks cannot hold\n"
+                   "is no load sheet: nothing is written and the reason is told."),
         loadsheetOptions(),
         nullptr,
-        "0 done, 1 the fuel plan is not valid, the PDF or a file it needs cannot be "
-        "written or read, or the simulator folder is missing, 2 bad arguments, "
-        "3 not installed",
+        QT_TRANSLATE_NOOP(
+            "cli", "0 done, 1 the fuel plan is not valid, the PDF or a file it needs cannot be "
+                   "written or read, or the simulator folder is missing, 2 bad arguments, "
+                   "3 not installed"),
     };
     return syntax;
 }
@@ -92,7 +97,7 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     // A flight plan names its aircraft itself.
     auto error = cli_options::readPayloadOptions(line, !cli_options::namesPlan(line), payload);
     if (!error && (!line.isSet(kPdfOption) || line.value(kPdfOption).isEmpty()))
-        error = QStringLiteral("--pdf FILE is required");
+        error = QCoreApplication::translate("cli", "--pdf FILE is required");
     if (!error)
         error = cli_options::readFlightOptions(line, flight);
     if (error)
@@ -131,15 +136,16 @@ int runLoadSheetCommand(const QStringList& args, QTextStream& out, QTextStream& 
     model.plan();
     if (const auto invalid = model.noSheetReason()) {
         return cli::failure(syntax,
-                            QString(*invalid).replace(u'\n', u' ') +
-                                QStringLiteral(" No load sheet was written."),
+                            QString(*invalid).replace(u'\n', u' ') + u' ' +
+                                QCoreApplication::translate("cli", "No load sheet was written."),
                             err);
     }
     const loadsheet::Sheet sheet = loadsheet::composeSheet(model, QDateTime::currentDateTimeUtc());
 
     if (const QString problem = loadsheet::writePdf(sheet, pdf); !problem.isEmpty())
-        return cli::failure(syntax, QStringLiteral("could not write %1: %2").arg(pdf, problem),
-                            err);
+        return cli::failure(
+            syntax, QCoreApplication::translate("cli", "could not write %1: %2").arg(pdf, problem),
+            err);
     for (const QString& text : loadsheet::sheetLines(sheet))
         out << text << "\n";
     out << "\nSaved: " << QDir::toNativeSeparators(pdf) << "\n";

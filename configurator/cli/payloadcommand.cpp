@@ -10,6 +10,7 @@
 #include "configurator/session/installpaths.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -24,27 +25,31 @@ BeforePayloadSave* beforeSave = nullptr; // test hook only
 void printText(const CLoadManager& model, QTextStream& out) {
     const PayloadFigures& f = model.figures();
     const char* unit = unitSymbol(model.unit());
-    out << model.aircraft().designation << " payload (weights in " << unit << ")\n";
+    out << QCoreApplication::translate("cli", "%1 payload (weights in %2)")
+               .arg(QLatin1String(model.aircraft().designation), QLatin1String(unit))
+        << "\n";
+    // Labels marked QT_TRANSLATE_NOOP("cli", ...), in columns as the English has them.
     const auto row = [&](const char* label, int position, const char* what, int weight) {
-        out << QString::fromLatin1(label).leftJustified(16)
+        out << QCoreApplication::translate("cli", label).leftJustified(16)
             << QString::number(position).rightJustified(4) << ' '
-            << QString::fromLatin1(what).leftJustified(4)
+            << QCoreApplication::translate("cli", what).leftJustified(4)
             << QString::number(weight).rightJustified(8) << "\n";
     };
-    row("Business Class", model.business(), "pax", f.businessWeight);
-    row("Economy Class", model.economy(), "pax", f.economyWeight);
-    row("Forward Cargo", model.forward(), "%", f.forwardWeight);
-    row("Aft Cargo", model.aft(), "%", f.aftWeight);
+    row(QT_TRANSLATE_NOOP("cli", "Business Class"), model.business(),
+        QT_TRANSLATE_NOOP("cli", "pax"), f.businessWeight);
+    row(QT_TRANSLATE_NOOP("cli", "Economy Class"), model.economy(), "pax", f.economyWeight);
+    row(QT_TRANSLATE_NOOP("cli", "Forward Cargo"), model.forward(), "%", f.forwardWeight);
+    row(QT_TRANSLATE_NOOP("cli", "Aft Cargo"), model.aft(), "%", f.aftWeight);
     const auto total = [&](const char* label, int weight) {
-        out << QString::fromLatin1(label).leftJustified(25)
+        out << QCoreApplication::translate("cli", label).leftJustified(25)
             << QString::number(weight).rightJustified(8) << "\n";
     };
-    total("Pax Weight", f.paxWeight);
-    total("Cargo Weight", f.cargoWeight);
-    total("Aircraft Weight", f.aircraftWeight);
+    total(QT_TRANSLATE_NOOP("cli", "Pax Weight"), f.paxWeight);
+    total(QT_TRANSLATE_NOOP("cli", "Cargo Weight"), f.cargoWeight);
+    total(QT_TRANSLATE_NOOP("cli", "Aircraft Weight"), f.aircraftWeight);
     total("ZFW", f.zfw);
     total("ZFW (kg)", model.lastZfw());
-    out << QStringLiteral("ZFW CG (% MAC)").leftJustified(25)
+    out << QCoreApplication::translate("cli", "ZFW CG (% MAC)").leftJustified(25)
         << QString::fromStdString(balance::percentMacText(model.zfwCgPercentMac()))
                .rightJustified(8)
         << "\n";
@@ -58,7 +63,7 @@ QJsonValue cgJson(std::optional<double> percent) {
 
 void printPlanText(const CLoadManager& model, const fuel::ImportedFlight& plan,
                    const QString& planName, QTextStream& out) {
-    out << "\nFrom " << planName << ":\n";
+    out << "\n" << QCoreApplication::translate("cli", "From %1:").arg(planName) << "\n";
     for (const QString& text :
          fuel::planPayloadLines(fuel::planPayloadReport(model, plan), model.unit()))
         out << "  " << text << "\n";
@@ -97,18 +102,21 @@ void printJson(const CLoadManager& model, const fuel::ImportedFlight* plan, QTex
     out << QJsonDocument(json).toJson(QJsonDocument::Compact) << "\n";
 }
 
-const cli::Option kSaveOption{"save", nullptr, "write the payload into the aircraft files"};
-const cli::Option kPlanOption = cli_options::kOfpOption.withHelp(
-    QStringLiteral("load the passengers and cargo of a SimBrief flight plan (XML); the figures "
-                   "given win"));
-const cli::Option kFetchedPlanOption = cli_options::kSimbriefOption.withHelp(
-    QStringLiteral("as --ofp, with the latest flight plan of this SimBrief user name or pilot ID "
-                   "(digits only), fetched (the service's address: $VOLARO_SIMBRIEF_URL, else "
-                   "https://www.simbrief.com)"));
+const cli::Option kSaveOption{
+    "save", nullptr, QT_TRANSLATE_NOOP("cli", "write the payload into the aircraft files")};
+const cli::Option kPlanOption = cli_options::kOfpOption.withHelp(QStringLiteral(QT_TRANSLATE_NOOP(
+    "cli", "load the passengers and cargo of a SimBrief flight plan (XML); the figures "
+           "given win")));
+const cli::Option kFetchedPlanOption =
+    cli_options::kSimbriefOption.withHelp(QStringLiteral(QT_TRANSLATE_NOOP(
+        "cli", "as --ofp, with the latest flight plan of this SimBrief user name or pilot ID "
+               "(digits only), fetched (the service's address: $VOLARO_SIMBRIEF_URL, else "
+               "https://www.simbrief.com)")));
 
 std::vector<cli::Option> payloadOptions() {
     std::vector<cli::Option> list = cli_options::payloadOptions(
-        {"(required without --ofp)", "unit of the weights given and shown (kg)"});
+        {QT_TRANSLATE_NOOP("cli", "(required without --ofp)"),
+         QT_TRANSLATE_NOOP("cli", "unit of the weights given and shown (kg)")});
     list.insert(list.end(), {kPlanOption, kFetchedPlanOption, kSaveOption, cli_options::kJsonOption,
                              cli_options::kFsRootOption});
     return list;
@@ -149,28 +157,31 @@ const cli::CommandSyntax& payloadCommandSyntax() {
     static const cli::CommandSyntax syntax{
         "configurator payload",
         usage.constData(),
-        "Opens the aircraft's payload as the load manager does, applies the given\n"
-        "passenger counts (0 to the seats of the aircraft) and cargo percents (0 to\n"
-        "100), and prints every weight in the unit. With --save the payload is written\n"
-        "into the aircraft's aircraft.cfg files as OK does, as one save that one\n"
-        "'configurator restore --save' undoes.\n"
-        "With --target-zfw (kg, or lb with --unit lb) the passengers are seated\n"
-        "business class first, then economy, and both holds filled to one percent, so\n"
-        "that the zero fuel weight in kg comes as close to the target as whole\n"
-        "passengers and percents allow, never above it; of equal weights, the one\n"
-        "with more passengers. Pounds are turned into kg as the fuel planner does.\n"
-        "With --ofp the aircraft is loaded as the SimBrief flight plan (XML) says: its\n"
-        "passengers (<weights><pax_count>) seated business class first, then both\n"
-        "holds at one percent so that the zero fuel weight comes closest to the\n"
-        "plan's (<weights><est_zfw>) without going above it; the passengers, cargo\n"
-        "and zero fuel weight loaded are printed against the plan's. Passengers and\n"
-        "cargo given on the line replace the plan's; --target-zfw replaces the plan's\n"
-        "load. The plan must be for the --aircraft given, if any. --simbrief USER\n"
-        "fetches the latest plan of that SimBrief user name or pilot ID instead.",
+        QT_TRANSLATE_NOOP(
+            "cli", "Opens the aircraft's payload as the load manager does, applies the given\n"
+                   "passenger counts (0 to the seats of the aircraft) and cargo percents (0 to\n"
+                   "100), and prints every weight in the unit. With --save the payload is written\n"
+                   "into the aircraft's aircraft.cfg files as OK does, as one save that one\n"
+                   "'configurator restore --save' undoes.\n"
+                   "With --target-zfw (kg, or lb with --unit lb) the passengers are seated\n"
+                   "business class first, then economy, and both holds filled to one percent, so\n"
+                   "that the zero fuel weight in kg comes as close to the target as whole\n"
+                   "passengers and percents allow, never above it; of equal weights, the one\n"
+                   "with more passengers. Pounds are turned into kg as the fuel planner does.\n"
+                   "With --ofp the aircraft is loaded as the SimBrief flight plan (XML) says: its\n"
+                   "passengers (<weights><pax_count>) seated business class first, then both\n"
+                   "holds at one percent so that the zero fuel weight comes closest to the\n"
+                   "plan's (<weights><est_zfw>) without going above it; the passengers, cargo\n"
+                   "and zero fuel weight loaded are printed against the plan's. Passengers and\n"
+                   "cargo given on the line replace the plan's; --target-zfw replaces the plan's\n"
+                   "load. The plan must be for the --aircraft given, if any. --simbrief USER\n"
+                   "fetches the latest plan of that SimBrief user name or pilot ID instead."),
         payloadOptions(),
         nullptr,
-        "0 done, 1 a save failed, the simulator folder is missing, a file cannot be "
-        "read or the flight plan cannot be used, 2 bad arguments, 3 not installed",
+        QT_TRANSLATE_NOOP("cli",
+                          "0 done, 1 a save failed, the simulator folder is missing, a file "
+                          "cannot be read or the flight plan cannot be used, 2 bad arguments, "
+                          "3 not installed"),
     };
     return syntax;
 }
@@ -225,15 +236,21 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
     // never overwritten unseen (the save itself checks again, file by file).
     if (const std::vector<std::string> changed = model.changedFiles(); !changed.empty()) {
         for (const std::string& file : changed)
-            err << "configurator payload: " << QString::fromStdString(file)
-                << " was changed by another program after it was read; nothing was saved\n";
+            err << "configurator payload: "
+                << QCoreApplication::translate("cli", "%1 was changed by another program after "
+                                                      "it was read; nothing was saved")
+                       .arg(QString::fromStdString(file))
+                << "\n";
         return cli::kExitFailed;
     }
     // Saving uses the positions only; the unit shown does not matter.
     const std::vector<profile::WriteResult> results = savePayload(model);
     int status = cli::kExitOk;
     if (results.empty()) {
-        err << "configurator payload: no aircraft file could be opened; nothing was saved\n";
+        err << "configurator payload: "
+            << QCoreApplication::translate("cli",
+                                           "no aircraft file could be opened; nothing was saved")
+            << "\n";
         status = cli::kExitFailed;
     }
     for (const profile::WriteResult& result : results) {
@@ -241,10 +258,12 @@ int runPayloadCommand(const QStringList& args, QTextStream& out, QTextStream& er
         const QString file = backup_text::native(QString::fromStdString(result.hostPath));
         if (result.ok) {
             if (!json)
-                out << "Saved: " << file << "\n";
+                out << QCoreApplication::translate("cli", "Saved: %1").arg(file) << "\n";
         } else {
-            err << "configurator payload: could not save " << file << ": "
-                << QString::fromStdString(result.reason) << "\n";
+            err << "configurator payload: "
+                << QCoreApplication::translate("cli", "could not save %1: %2")
+                       .arg(file, QString::fromStdString(result.reason))
+                << "\n";
             status = cli::kExitFailed;
         }
     }

@@ -6,6 +6,8 @@
 #include "configurator/load/loadmanager.h"
 #include "configurator/load/targetzfw.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 #include <string>
 
@@ -30,8 +32,27 @@ constexpr Load kLoads[] = {
 FigureRange loadRange(const AircraftType& aircraft, const Load& load) {
     if (load.seats)
         return {0, aircraft.*load.seats,
-                QStringLiteral("the seats of the %1").arg(QLatin1String(aircraft.designation))};
-    return {0, 100, QStringLiteral("percent of the hold")};
+                QCoreApplication::translate("cli", "the seats of the %1")
+                    .arg(QLatin1String(aircraft.designation))};
+    return {0, 100, QCoreApplication::translate("cli", "percent of the hold")};
+}
+
+// "A330-200, A330-300, A340-300" and "A340-600", for "... or ...".
+struct AircraftNames {
+    QString first, last;
+};
+AircraftNames aircraftNames() {
+    QStringList names;
+    for (const AircraftType& type : kAircraftTypes)
+        names << QLatin1String(type.designation);
+    const QString last = names.takeLast();
+    return {names.join(QStringLiteral(", ")), last};
+}
+
+// aircraftNamesText() in the language of the run.
+QString aircraftNamesTranslated() {
+    const AircraftNames names = aircraftNames();
+    return QCoreApplication::translate("cli", "%1 or %2").arg(names.first, names.last);
 }
 
 // `fuel` takes the group without its loads.
@@ -42,9 +63,11 @@ bool takesLoads(const cli::ParsedLine& line) {
 } // namespace
 
 std::vector<cli::Option> payloadOptions(const PayloadGroup& group) {
-    const std::string aircraftHelp = aircraftNamesText() + " " + group.aircraftNote;
-    std::vector<cli::Option> options{
-        kAircraftOption.withHelp(QString::fromLatin1(aircraftHelp.c_str()))};
+    // The words translated, the names as they are.
+    const AircraftNames names = aircraftNames();
+    std::vector<cli::Option> options{kAircraftOption.withHelp(
+        QStringLiteral(QT_TRANSLATE_NOOP("cli", "%1 or %2 %3")),
+        {names.first, names.last, QString::fromLatin1(group.aircraftNote)})};
     if (group.loads)
         options.insert(options.end(), {kBusinessOption, kEconomyOption, kForwardOption, kAftOption,
                                        kTargetZfwOption});
@@ -60,32 +83,33 @@ std::optional<QString> readPayloadOptions(const cli::ParsedLine& line, bool airc
                                           PayloadOptions& options) {
     if (!line.isSet(kAircraftOption)) {
         if (aircraftRequired)
-            return QStringLiteral("--aircraft is required");
+            return QCoreApplication::translate("cli", "--aircraft is required");
     } else {
         const QString name = line.value(kAircraftOption);
         if (name.isEmpty())
-            return QStringLiteral("--aircraft needs a value");
+            return QCoreApplication::translate("cli", "--aircraft needs a value");
         options.aircraft = aircraftNamed(name.toStdString());
         if (!options.aircraft)
-            return QStringLiteral("unknown aircraft '%1' (use %2)")
-                .arg(name, QString::fromStdString(aircraftNamesText()));
+            return QCoreApplication::translate("cli", "unknown aircraft '%1' (use %2)")
+                .arg(name, aircraftNamesTranslated());
     }
     if (line.isSet(kUnitOption)) {
         const auto unit = weightUnitOfSymbol(line.value(kUnitOption).toStdString());
         if (!unit)
-            return QStringLiteral("--unit must be kg or lb");
+            return QCoreApplication::translate("cli", "--unit must be kg or lb");
         options.unit = *unit;
     }
     if (takesLoads(line) && line.isSet(kTargetZfwOption)) {
         for (const Load& load : kLoads) {
             if (line.isSet(*load.option))
-                return QStringLiteral("--target-zfw and --%1 cannot be used together")
+                return QCoreApplication::translate("cli",
+                                                   "--target-zfw and --%1 cannot be used together")
                     .arg(load.option->name());
         }
         // Its range depends on the empty weight in the aircraft's file.
         options.targetZfw = wholeNumber(line.value(kTargetZfwOption));
         if (!options.targetZfw)
-            return QStringLiteral("--target-zfw needs a whole number");
+            return QCoreApplication::translate("cli", "--target-zfw needs a whole number");
     }
     if (options.aircraft)
         return readLoads(line, options);
@@ -110,8 +134,8 @@ std::optional<QString> applyPayloadOptions(const PayloadOptions& options, CLoadM
     if (options.targetZfw) {
         const ZfwRange range = reachableZfw(model, options.unit);
         if (*options.targetZfw < range.lowest || *options.targetZfw > range.highest)
-            return QStringLiteral("--target-zfw must be from %1 to %2 %3 (what the %4 can weigh "
-                                  "without fuel)")
+            return QCoreApplication::translate("cli", "--target-zfw must be from %1 to %2 %3 (what "
+                                                      "the %4 can weigh without fuel)")
                 .arg(range.lowest)
                 .arg(range.highest)
                 .arg(QLatin1String(unitSymbol(options.unit)),
@@ -147,22 +171,29 @@ std::optional<int> openPayload(const PayloadOptions& options, CLoadManager& mode
     bool unreadable = false;
     for (const std::string& path : model.filePaths()) {
         if (const auto problem = profile::readProblem(path)) {
-            err << syntax.program << ": cannot read " << QString::fromStdString(problem->hostPath)
-                << ": " << QString::fromStdString(problem->reason) << "\n";
+            err << syntax.program << ": "
+                << QCoreApplication::translate("cli", "cannot read %1: %2")
+                       .arg(QString::fromStdString(problem->hostPath),
+                            QString::fromStdString(problem->reason))
+                << "\n";
             unreadable = true;
         }
     }
     if (!model.isInstalled() && unreadable)
         return cli::kExitFailed;
     if (!model.isInstalled()) {
-        err << "Sorry, this aircraft is not installed on your system\n";
+        err << QCoreApplication::translate("cli",
+                                           "Sorry, this aircraft is not installed on your system")
+            << "\n";
         return cli::kExitNotInstalled;
     }
     model.load();
     if (loadsPlanPayload(options)) {
         if (const auto error = fuel::loadPlanPayload(model, *options.plan))
-            return cli::failure(
-                syntax, QStringLiteral("cannot use %1: %2").arg(options.planName, *error), err);
+            return cli::failure(syntax,
+                                QCoreApplication::translate("cli", "cannot use %1: %2")
+                                    .arg(options.planName, *error),
+                                err);
     }
     if (const auto error = applyPayloadOptions(options, model))
         return cli::badArguments(syntax, *error, err);

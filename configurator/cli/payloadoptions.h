@@ -8,6 +8,7 @@
 #include "configurator/aircraft/weightunit.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
@@ -37,18 +38,23 @@ struct PayloadOptions {
 // The group's options, read through these in every command. --aircraft and
 // --unit are listed with the command's own help (PayloadGroup).
 inline const cli::Option kAircraftOption{"aircraft", "TYPE", QString()};
-inline const cli::Option kBusinessOption{"business", "N", "passengers in business class"};
-inline const cli::Option kEconomyOption{"economy", "N", "passengers in economy class"};
-inline const cli::Option kForwardOption{"forward", "PCT", "forward cargo, percent of the hold"};
-inline const cli::Option kAftOption{"aft", "PCT", "aft cargo, percent of the hold"};
+inline const cli::Option kBusinessOption{"business", "N",
+                                         QT_TRANSLATE_NOOP("cli", "passengers in business class")};
+inline const cli::Option kEconomyOption{"economy", "N",
+                                        QT_TRANSLATE_NOOP("cli", "passengers in economy class")};
+inline const cli::Option kForwardOption{
+    "forward", "PCT", QT_TRANSLATE_NOOP("cli", "forward cargo, percent of the hold")};
+inline const cli::Option kAftOption{"aft", "PCT",
+                                    QT_TRANSLATE_NOOP("cli", "aft cargo, percent of the hold")};
 inline const cli::Option kTargetZfwOption{
     "target-zfw", "KG",
-    "instead of the four above: load to this zero fuel weight, in the unit, passengers first, "
-    "then cargo, never above it"};
+    QT_TRANSLATE_NOOP("cli", "instead of the four above: load to this zero fuel weight, in the "
+                             "unit, passengers first, then cargo, never above it")};
 inline const cli::Option kUnitOption{"unit", "kg|lb", QString()};
 
 // How a command takes the group.
 struct PayloadGroup {
+    // Both marked QT_TRANSLATE_NOOP("cli", ...).
     const char* aircraftNote; // after the names in --aircraft's help: "(required)"
     const char* unitHelp;     // "unit of the weights shown (kg)"
     bool loads = true;        // the passenger and cargo options are there

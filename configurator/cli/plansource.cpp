@@ -4,13 +4,15 @@
 #include "configurator/simbrief/planfetch.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 namespace cli_options {
 
 QString PlanSource::description() const {
     if (!file.isEmpty())
-        return QStringLiteral("the flight plan %1").arg(file);
-    return QStringLiteral("the latest flight plan of %1").arg(simbrief::pilotDescription(pilot));
+        return QCoreApplication::translate("cli", "the flight plan %1").arg(file);
+    return QCoreApplication::translate("cli", "the latest flight plan of %1")
+        .arg(simbrief::pilotDescription(pilot));
 }
 
 std::vector<cli::Option> planSourceOptions() {
@@ -26,16 +28,17 @@ std::optional<QString> readPlanSource(const cli::ParsedLine& line, PlanSource& s
     const bool file = line.declares(kOfpOption) && line.isSet(kOfpOption);
     const bool fetched = line.declares(kSimbriefOption) && line.isSet(kSimbriefOption);
     if (file && fetched)
-        return QStringLiteral("--ofp and --simbrief cannot be given together");
+        return QCoreApplication::translate("cli", "--ofp and --simbrief cannot be given together");
     if (file) {
         source.file = line.value(kOfpOption);
         if (source.file.isEmpty())
-            return QStringLiteral("--ofp needs a file");
+            return QCoreApplication::translate("cli", "--ofp needs a file");
     }
     if (fetched) {
         source.pilot = simbrief::cleanPilot(line.value(kSimbriefOption));
         if (source.pilot.isEmpty())
-            return QStringLiteral("--simbrief needs a SimBrief user name or pilot ID");
+            return QCoreApplication::translate("cli",
+                                               "--simbrief needs a SimBrief user name or pilot ID");
     }
     return std::nullopt;
 }
@@ -45,7 +48,8 @@ std::optional<QString> readPlan(const PlanSource& source, const AircraftType* ai
     if (!source.file.isEmpty()) {
         const fuel::FlightPlanImport plan = fuel::readFlightPlanFile(source.file, aircraft);
         if (!plan.flight)
-            return QStringLiteral("cannot use the flight plan %1: %2").arg(source.file, plan.error);
+            return QCoreApplication::translate("cli", "cannot use the flight plan %1: %2")
+                .arg(source.file, plan.error);
         imported = plan.flight;
         return std::nullopt;
     }
@@ -53,14 +57,14 @@ std::optional<QString> readPlan(const PlanSource& source, const AircraftType* ai
         return std::nullopt;
     const simbrief::FetchResult fetched = simbrief::fetchPlan(source.pilot);
     if (!fetched.plan)
-        return QStringLiteral("cannot fetch the latest flight plan of %1: %2")
+        return QCoreApplication::translate("cli", "cannot fetch the latest flight plan of %1: %2")
             .arg(simbrief::pilotDescription(source.pilot), fetched.error);
     QByteArray bytes = *fetched.plan;
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     const fuel::FlightPlanImport plan = fuel::readFlightPlan(device, aircraft);
     if (!plan.flight)
-        return QStringLiteral("cannot use the latest flight plan of %1: %2")
+        return QCoreApplication::translate("cli", "cannot use the latest flight plan of %1: %2")
             .arg(simbrief::pilotDescription(source.pilot), plan.error);
     imported = plan.flight;
     return std::nullopt;

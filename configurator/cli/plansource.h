@@ -9,16 +9,19 @@
 #include "configurator/fuel/flightplanimport.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 #include <vector>
 
 namespace cli_options {
 
-inline const cli::Option kOfpOption{"ofp", "FILE", "a flight plan in SimBrief's XML format"};
+inline const cli::Option kOfpOption{
+    "ofp", "FILE", QT_TRANSLATE_NOOP("cli", "a flight plan in SimBrief's XML format")};
 inline const cli::Option kSimbriefOption{
     "simbrief", "USER",
-    "the latest flight plan of this SimBrief user name or pilot ID (digits only), fetched "
-    "(the service's address: $VOLARO_SIMBRIEF_URL, else https://www.simbrief.com)"};
+    QT_TRANSLATE_NOOP("cli", "the latest flight plan of this SimBrief user name or pilot ID "
+                             "(digits only), fetched (the service's address: "
+                             "$VOLARO_SIMBRIEF_URL, else https://www.simbrief.com)")};
 
 struct PlanSource {
     QString file;  // --ofp

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QJsonDocument>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <utility>
@@ -179,14 +180,36 @@ TEST(ConfiguratorProgram, FrenchChangesTheTextsNotTheData) {
     testing_support::TempDir sim;
     QProcessEnvironment env = noDisplay();
     env.insert(QStringLiteral("VOLARO_FS_ROOT"), QString::fromStdString(sim.path().string()));
-    const QStringList keysJson{QStringLiteral("keys"), QStringLiteral("--json"),
-                               QStringLiteral("--layout"), QStringLiteral("fr")};
-    const ProgramRun english =
-        configurator(QStringList{QStringLiteral("--lang=en")} + keysJson, env);
-    const ProgramRun french =
-        configurator(keysJson + QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}, env);
-    EXPECT_EQ(english.exitCode, 0) << english.err.toStdString();
-    EXPECT_EQ(french.out, english.out);
+    // The payload reads an installed aircraft; the fuel plan its payload too.
+    testing_support::writeFile(sim.path() / "Aircraft/Korvanta TEV A332GE/Aircraft.cfg",
+                               "[WEIGHT_AND_BALANCE]\nempty_weight=264555\n");
+    const QStringList aircraft{QStringLiteral("--aircraft"), QStringLiteral("A330-200")};
+    const QStringList jsonLines[] = {
+        {QStringLiteral("keys"), QStringLiteral("--json"), QStringLiteral("--layout"),
+         QStringLiteral("fr")},
+        QStringList{QStringLiteral("payload"), QStringLiteral("--economy"), QStringLiteral("150"),
+                    QStringLiteral("--forward"), QStringLiteral("40"), QStringLiteral("--json")} +
+            aircraft,
+        // In pounds, with a figure the planner refuses: the warnings stay data.
+        QStringList{QStringLiteral("fuel"), QStringLiteral("--distance"), QStringLiteral("2500"),
+                    QStringLiteral("--altitude"), QStringLiteral("37000"), QStringLiteral("--unit"),
+                    QStringLiteral("lb"), QStringLiteral("--json")} +
+            aircraft,
+        QStringList{QStringLiteral("fuel"), QStringLiteral("--distance"), QStringLiteral("20"),
+                    QStringLiteral("--altitude"), QStringLiteral("41000"), QStringLiteral("--zfw"),
+                    QStringLiteral("170000"), QStringLiteral("--json")} +
+            aircraft,
+    };
+    for (const QStringList& jsonLine : jsonLines) {
+        const ProgramRun english =
+            configurator(QStringList{QStringLiteral("--lang=en")} + jsonLine, env);
+        const ProgramRun french = configurator(
+            jsonLine + QStringList{QStringLiteral("--lang"), QStringLiteral("fr")}, env);
+        EXPECT_FALSE(QJsonDocument::fromJson(english.out.toUtf8()).isNull())
+            << english.err.toStdString();
+        EXPECT_EQ(french.exitCode, english.exitCode) << jsonLine.join(u' ').toStdString();
+        EXPECT_EQ(french.out, english.out) << jsonLine.join(u' ').toStdString();
+    }
 
     env.insert(QStringLiteral("VOLARO_LANG"), QStringLiteral("fr"));
     const ProgramRun help = configurator({QStringLiteral("--help")}, env);
@@ -196,6 +219,21 @@ TEST(ConfiguratorProgram, FrenchChangesTheTextsNotTheData) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.startsWith(QStringLiteral("configurator: commande inconnue 'nonsense'\n")))
         << bad.err.toStdString();
+    const ProgramRun fuelHelp =
+        configurator({QStringLiteral("fuel"), QStringLiteral("--help")}, env);
+    EXPECT_EQ(fuelHelp.exitCode, 0);
+    for (const char* french : {"Calcule le plan carburant", "carburant de roulage (200)",
+                               "--cost-index N", "Code de sortie"})
+        EXPECT_TRUE(fuelHelp.out.contains(QString::fromUtf8(french))) << french << "\n"
+                                                                      << fuelHelp.out.toStdString();
+    const ProgramRun badFuel = configurator(
+        QStringList{QStringLiteral("fuel"), QStringLiteral("--distance"), QStringLiteral("x")} +
+            aircraft,
+        env);
+    EXPECT_EQ(badFuel.exitCode, 2);
+    EXPECT_TRUE(badFuel.err.startsWith(
+        QStringLiteral("configurator fuel: --distance attend un nombre entier\n")))
+        << badFuel.err.toStdString();
     const ProgramRun upgraderHelp = upgrader({QStringLiteral("--help")}, env);
     EXPECT_TRUE(upgraderHelp.out.contains(QStringLiteral("Ouvre la fenêtre d'installation")))
         << upgraderHelp.out.toStdString();
