@@ -34,6 +34,8 @@ using ui::Kind;
 // arithmetic's 64-bit sums still hold.
 constexpr int kMaxDigits = 8;
 
+// "Zero Fuel Weight *", "Taxi Fuel", "Trip Fuel" and "Route Reserve" stay in
+// English: the French terms the tools use for them are wider than these labels.
 constexpr ui::Control kControls[] = {
     {CFuelPlanner::kBanner, Kind::Bitmap, "", 7, 6, 300, 43},
 
@@ -49,18 +51,17 @@ constexpr ui::Control kControls[] = {
     {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Cost Index *"), 14, 98, 68, 10},
     {CFuelPlanner::kCostIndex, Kind::Edit, "", 84, 96, 44, 12, ui::Right},
     {CFuelPlanner::kCostIndexUnit, Kind::Text, "kg/min", 131, 98, 28, 10},
-    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Zero Fuel Weight *"), 14, 114, 68,
-     10},
+    {ui::kNoId, Kind::Text, "Zero Fuel Weight *", 14, 114, 68, 10},
     {CFuelPlanner::kZeroFuelWeight, Kind::Edit, "", 84, 112, 44, 12, ui::Right},
     {CFuelPlanner::kZfwUnit, Kind::Text, "kg", 131, 114, 28, 10},
     {CFuelPlanner::kZeroFuelMax, Kind::Text, "", 84, 125, 80, 9},
-    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Taxi Fuel"), 170, 66, 54, 10},
+    {ui::kNoId, Kind::Text, "Taxi Fuel", 170, 66, 54, 10},
     {CFuelPlanner::kTaxiFuel, Kind::Edit, "", 226, 64, 44, 12, ui::Right},
     {CFuelPlanner::kTaxiUnit, Kind::Text, "kg", 273, 66, 28, 10},
-    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Trip Fuel"), 170, 82, 54, 10},
+    {ui::kNoId, Kind::Text, "Trip Fuel", 170, 82, 54, 10},
     {CFuelPlanner::kTripFuel, Kind::Edit, "", 226, 80, 44, 12, ui::Right | ui::ReadOnly},
     {CFuelPlanner::kTripUnit, Kind::Text, "kg", 273, 82, 28, 10},
-    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Route Reserve"), 170, 98, 54, 10},
+    {ui::kNoId, Kind::Text, "Route Reserve", 170, 98, 54, 10},
     {CFuelPlanner::kRouteReserve, Kind::Edit, "", 226, 96, 44, 12, ui::Right},
     {ui::kNoId, Kind::Text, "%", 273, 98, 28, 10},
     {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Final Fuel"), 170, 114, 54, 10},
@@ -140,7 +141,7 @@ constexpr ui::Control kControls[] = {
      134},
     {ui::kNoId, Kind::Text, "ZFW", 319, 66, 30, 10},
     {CFuelPlanner::kPlanZfw, Kind::Edit, "", 351, 64, 48, 12, ui::Right | ui::ReadOnly},
-    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Trip Fuel"), 319, 82, 30, 10},
+    {ui::kNoId, Kind::Text, "Trip Fuel", 319, 82, 30, 10},
     {CFuelPlanner::kPlanTrip, Kind::Edit, "", 351, 80, 48, 12, ui::Right | ui::ReadOnly},
     {ui::kNoId, Kind::Text, "FOB", 319, 98, 30, 10},
     {CFuelPlanner::kPlanBlock, Kind::Edit, "", 351, 96, 48, 12, ui::Right | ui::ReadOnly},
