@@ -502,6 +502,14 @@ puis OK pour valider ou Annuler.</translation>
         <source>Your limits were not kept: %1.</source>
         <translation>Vos limites n&apos;ont pas été conservées : %1.</translation>
     </message>
+    <message>
+        <source>%1: %2%3</source>
+        <translation>%1 : %2%3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>CMainMenuDlg</name>

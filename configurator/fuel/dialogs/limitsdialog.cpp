@@ -121,14 +121,15 @@ CLimitsDialog::CLimitsDialog(const fuel::FlightModel& flight, QSettings& setting
                                      ? QString()
                                      : QCoreApplication::translate("CLimitsDialog", " by weight");
         control<QLabel>(kForwardInForce)
-            ->setText(
-                QStringLiteral("%1: %2%3").arg(name, cgSpanText(table.cg->forward), byWeight));
+            ->setText(QCoreApplication::translate("CLimitsDialog", "%1: %2%3")
+                          .arg(name, cgSpanText(table.cg->forward), byWeight));
         const QString aft =
             table.cg->holdAtEveryWeight()
                 ? cgSpanText(table.cg->aftTakeoff)
                 : QCoreApplication::translate("CLimitsDialog", "%1, landing %2")
                       .arg(cgSpanText(table.cg->aftTakeoff), cgSpanText(table.cg->aftLanding));
-        control<QLabel>(kAftInForce)->setText(QStringLiteral("%1: %2").arg(name, aft));
+        control<QLabel>(kAftInForce)
+            ->setText(QCoreApplication::translate("CLimitsDialog", "%1: %2").arg(name, aft));
     } else {
         control<QLabel>(kForwardInForce)
             ->setText(QCoreApplication::translate("CLimitsDialog", "not known"));
