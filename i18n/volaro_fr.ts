@@ -13,6 +13,296 @@
     </message>
 </context>
 <context>
+    <name>BalanceChart</name>
+    <message>
+        <source>TOW outside</source>
+        <translation>TOW hors limites</translation>
+    </message>
+    <message>
+        <source>ZFW outside</source>
+        <translation>ZFW hors limites</translation>
+    </message>
+    <message>
+        <source>LW outside</source>
+        <translation>LW hors limites</translation>
+    </message>
+    <message>
+        <source>CG (% MAC)</source>
+        <translation>Centrage (% MAC)</translation>
+    </message>
+    <message>
+        <source>take-off</source>
+        <translation>décollage</translation>
+    </message>
+    <message>
+        <source>landing</source>
+        <translation>atterrissage</translation>
+    </message>
+    <message>
+        <source>Weight (1000 %1)</source>
+        <translation>Masse (1000 %1)</translation>
+    </message>
+</context>
+<context>
+    <name>CFuelPlanner</name>
+    <message>
+        <source>Flight Information</source>
+        <translation>Données du vol</translation>
+    </message>
+    <message>
+        <source>Flying Distance *</source>
+        <translation>Distance *</translation>
+    </message>
+    <message>
+        <source>Cruising Altitude *</source>
+        <translation>Niveau croisière *</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pieds</translation>
+    </message>
+    <message>
+        <source>Cost Index *</source>
+        <translation>Cost index *</translation>
+    </message>
+    <message>
+        <source>Final Fuel</source>
+        <translation>Réserve finale</translation>
+    </message>
+    <message>
+        <source>Unit System</source>
+        <translation>Système d&apos;unités</translation>
+    </message>
+    <message>
+        <source>Metric (kg)</source>
+        <translation>Métrique (kg)</translation>
+    </message>
+    <message>
+        <source>Imperial (lbs)</source>
+        <translation>Impérial (lb)</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Fuel Management</source>
+        <translation>Répartition du carburant</translation>
+    </message>
+    <message>
+        <source>LEFT</source>
+        <translation>GAUCHE</translation>
+    </message>
+    <message>
+        <source>CENTER</source>
+        <translation>CENTRAL</translation>
+    </message>
+    <message>
+        <source>RIGHT</source>
+        <translation>DROIT</translation>
+    </message>
+    <message>
+        <source>Weight and Balance</source>
+        <translation>Masse et centrage</translation>
+    </message>
+    <message>
+        <source>Underload</source>
+        <translation>Sous-charge</translation>
+    </message>
+    <message>
+        <source>CG in % MAC</source>
+        <translation>Centrage en % MAC</translation>
+    </message>
+    <message>
+        <source>&amp;Limits...</source>
+        <translation>&amp;Limites...</translation>
+    </message>
+    <message>
+        <source>&amp;Import OFP...</source>
+        <translation>&amp;Importer OFP...</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch OFP...</source>
+        <translation>&amp;Obtenir OFP...</translation>
+    </message>
+    <message>
+        <source>&amp;Export load sheet...</source>
+        <translation>&amp;Devis de masse...</translation>
+    </message>
+    <message>
+        <source>&amp;Balance chart...</source>
+        <translation>&amp;Centrage...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Flight Plan</source>
+        <translation>Plan de vol</translation>
+    </message>
+    <message>
+        <source>Block fuel:</source>
+        <translation>Carburant bloc :</translation>
+    </message>
+    <message>
+        <source>&amp;computed</source>
+        <translation>calc&amp;ulé</translation>
+    </message>
+    <message>
+        <source>from the &amp;plan</source>
+        <translation>du &amp;plan de vol</translation>
+    </message>
+    <message>
+        <source>Fuel Planner</source>
+        <translation>Calcul carburant</translation>
+    </message>
+    <message>
+        <source>No CG limits known: Limits... to enter yours.</source>
+        <translation>Limites de centrage inconnues : Limites... pour saisir les vôtres.</translation>
+    </message>
+    <message>
+        <source>Limits: the manufacturer&apos;s charts, approximate.</source>
+        <translation>Limites : abaques du constructeur, approximatives.</translation>
+    </message>
+    <message>
+        <source>Limits: yours (Limits...).</source>
+        <translation>Limites : les vôtres (Limites...).</translation>
+    </message>
+    <message>
+        <source>Limits: the aircraft file&apos;s.</source>
+        <translation>Limites : celles du fichier de l&apos;avion.</translation>
+    </message>
+    <message>
+        <source>The latest flight plan of your SimBrief account.
+Shift+click to change the SimBrief user name or pilot ID.</source>
+        <translation>Le dernier plan de vol de votre compte SimBrief.
+Maj+clic pour changer le nom d&apos;utilisateur ou l&apos;identifiant pilote SimBrief.</translation>
+    </message>
+    <message>
+        <source>All the mandatory fields must be filled.</source>
+        <translation>Tous les champs obligatoires doivent être remplis.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>WARNING</source>
+        <translation>ATTENTION</translation>
+    </message>
+    <message>
+        <source>Warning.
+This fuel quantity may be too low for this trip.
+(%1 %2 do not fit in the tanks)</source>
+        <translation>Attention.
+Cette quantité de carburant risque d&apos;être insuffisante pour ce vol.
+(%1 %2 ne tiennent pas dans les réservoirs)</translation>
+    </message>
+    <message>
+        <source>Fuel Capacity Warning</source>
+        <translation>Capacité des réservoirs</translation>
+    </message>
+    <message>
+        <source>No take-off and landing CG: %1.</source>
+        <translation>Pas de centrage au décollage ni à l&apos;atterrissage : %1.</translation>
+    </message>
+    <message>
+        <source>%1, an overload
+by %2</source>
+        <translation>%1, surcharge
+par la %2</translation>
+    </message>
+    <message>
+        <source>%1
+an overload</source>
+        <translation>%1
+surcharge</translation>
+    </message>
+    <message>
+        <source>%1, limited
+by %2</source>
+        <translation>%1, limitée
+par la %2</translation>
+    </message>
+    <message>
+        <source>Limits %1 - %2 % MAC</source>
+        <translation>Limites %1 - %2 % MAC</translation>
+    </message>
+    <message>
+        <source>CG in % MAC, within the limits</source>
+        <translation>Centrage en % MAC, dans les limites</translation>
+    </message>
+    <message>
+        <source>Balance Chart %1</source>
+        <translation>Graphique de centrage %1</translation>
+    </message>
+    <message>
+        <source>max %1 %2</source>
+        <translation>max %1 %2</translation>
+    </message>
+    <message>
+        <source>none imported</source>
+        <translation>aucun importé</translation>
+    </message>
+    <message>
+        <source>in %1%2</source>
+        <translation>en %1%2</translation>
+    </message>
+    <message>
+        <source>, payload loaded</source>
+        <translation>, charge marchande chargée</translation>
+    </message>
+    <message>
+        <source>Import OFP</source>
+        <translation>Importer l&apos;OFP</translation>
+    </message>
+    <message>
+        <source>SimBrief flight plans (*.xml);;All files (*)</source>
+        <translation>Plans de vol SimBrief (*.xml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The flight plan
+%1</source>
+        <translation>Le plan de vol
+%1</translation>
+    </message>
+    <message>
+        <source>The latest flight plan of %1</source>
+        <translation>Le dernier plan de vol de %1</translation>
+    </message>
+    <message>
+        <source>%1
+cannot be imported: %2.
+No field was changed.</source>
+        <translation>%1
+ne peut pas être importé : %2.
+Aucun champ n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>No load sheet is printed for this plan:
+%1</source>
+        <translation>Aucun devis de masse n&apos;est imprimé pour ce plan :
+%1</translation>
+    </message>
+    <message>
+        <source>Zero Fuel Weight *</source>
+        <translation>ZFW *</translation>
+    </message>
+    <message>
+        <source>Taxi Fuel</source>
+        <translation>Roulage</translation>
+    </message>
+    <message>
+        <source>Trip Fuel</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>Route Reserve</source>
+        <translation>Réserve</translation>
+    </message>
+</context>
+<context>
     <name>CKeyAssigner</name>
     <message>
         <source>Command</source>
@@ -123,6 +413,121 @@ puis OK pour valider ou Annuler.</translation>
     </message>
 </context>
 <context>
+    <name>CLimitsDialog</name>
+    <message>
+        <source>Forward CG</source>
+        <translation>Centrage AV</translation>
+    </message>
+    <message>
+        <source>Aft CG</source>
+        <translation>Centrage AR</translation>
+    </message>
+    <message>
+        <source>Where the figures come from</source>
+        <translation>L&apos;origine des valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Limites</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>charts</source>
+        <translation>abaques</translation>
+    </message>
+    <message>
+        <source>aircraft file</source>
+        <translation>fichier de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>Limits %1</source>
+        <translation>Limites %1</translation>
+    </message>
+    <message>
+        <source>Your own limits of the %1, for another weight variant or where none is known, kept for you in the tools&apos; settings (never in the simulator&apos;s files). An empty field keeps the figure beside it.</source>
+        <translation>Vos propres limites de l&apos;%1, pour une autre variante de masse ou là où aucune n&apos;est connue, conservées dans les réglages des outils (jamais dans les fichiers du simulateur). Un champ vide garde la valeur affichée à côté.</translation>
+    </message>
+    <message>
+        <source>manufacturer&apos;s: %1 %2</source>
+        <translation>constructeur : %1 %2</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source> by weight</source>
+        <translation> selon la masse</translation>
+    </message>
+    <message>
+        <source>%1: %2%3</source>
+        <translation>%1 : %2%3</translation>
+    </message>
+    <message>
+        <source>%1, landing %2</source>
+        <translation>%1, atterrissage %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Weights: %1.</source>
+        <translation>Masses : %1.</translation>
+    </message>
+    <message>
+        <source>CG: %1.</source>
+        <translation>Centrage : %1.</translation>
+    </message>
+    <message>
+        <source>CG: the aircraft file&apos;s CG_forward_limit and CG_aft_limit.</source>
+        <translation>Centrage : CG_forward_limit et CG_aft_limit du fichier de l&apos;avion.</translation>
+    </message>
+    <message>
+        <source>The aircraft file&apos;s own CG limits, %1 to %2 % MAC, are not used.</source>
+        <translation>Les limites de centrage du fichier de l&apos;avion, %1 à %2 % MAC, ne sont pas utilisées.</translation>
+    </message>
+    <message>
+        <source>No public source gives this type&apos;s limits at its file&apos;s weights: yours are the only ones.</source>
+        <translation>Aucune source publique ne donne les limites de ce type aux masses de son fichier : les vôtres sont les seules.</translation>
+    </message>
+    <message>
+        <source>forward CG limit</source>
+        <translation>limite avant de centrage</translation>
+    </message>
+    <message>
+        <source>aft CG limit</source>
+        <translation>limite arrière de centrage</translation>
+    </message>
+    <message>
+        <source>The %1 must be from %2 to %3 %4</source>
+        <translation>La %1 doit être comprise entre %2 et %3 %4</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>ERREUR</translation>
+    </message>
+    <message>
+        <source>Your limits were not kept: %1.</source>
+        <translation>Vos limites n&apos;ont pas été conservées : %1.</translation>
+    </message>
+</context>
+<context>
     <name>CMainMenuDlg</name>
     <message>
         <source>Aircraft Configuration</source>
@@ -175,6 +580,45 @@ puis OK pour valider ou Annuler.</translation>
 It will be taken into account next time the aircraft is loaded in FS.</source>
         <translation>La nouvelle charge marchande a été enregistrée dans le fichier de l&apos;avion (aircraft.cfg).
 Elle sera prise en compte au prochain chargement de l&apos;avion dans FS.</translation>
+    </message>
+</context>
+<context>
+    <name>CgLimits</name>
+    <message>
+        <source>CG limits of the aircraft file</source>
+        <translation>Limites de centrage du fichier de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>CG limits from the manufacturer&apos;s airport-planning charts, approximate</source>
+        <translation>Limites de centrage des abaques aéroportuaires du constructeur, approximatives</translation>
+    </message>
+    <message>
+        <source>CG limits entered by the pilot</source>
+        <translation>Limites de centrage saisies par le pilote</translation>
+    </message>
+    <message>
+        <source>ZFW CG %1 % MAC is forward of the limit %2 % MAC</source>
+        <translation>Centrage ZFW %1 % MAC en avant de la limite %2 % MAC</translation>
+    </message>
+    <message>
+        <source>ZFW CG %1 % MAC is aft of the limit %2 % MAC</source>
+        <translation>Centrage ZFW %1 % MAC en arrière de la limite %2 % MAC</translation>
+    </message>
+    <message>
+        <source>TOW CG %1 % MAC is forward of the take-off limit %2 % MAC</source>
+        <translation>Centrage TOW %1 % MAC en avant de la limite décollage %2 % MAC</translation>
+    </message>
+    <message>
+        <source>TOW CG %1 % MAC is aft of the take-off limit %2 % MAC</source>
+        <translation>Centrage TOW %1 % MAC en arrière de la limite décollage %2 % MAC</translation>
+    </message>
+    <message>
+        <source>LW CG %1 % MAC is forward of the landing limit %2 % MAC</source>
+        <translation>Centrage LW %1 % MAC en avant de la limite atterrissage %2 % MAC</translation>
+    </message>
+    <message>
+        <source>LW CG %1 % MAC is aft of the landing limit %2 % MAC</source>
+        <translation>Centrage LW %1 % MAC en arrière de la limite atterrissage %2 % MAC</translation>
     </message>
 </context>
 <context>
@@ -347,6 +791,230 @@ depuis %2...</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>FlightBalance</name>
+    <message>
+        <source>aircraft.cfg lacks a value the centre of gravity needs</source>
+        <translation>il manque à aircraft.cfg une valeur nécessaire au centrage</translation>
+    </message>
+    <message>
+        <source>the plan is for a zero fuel weight of %1 %3, the payload saved in aircraft.cfg gives %2 %3</source>
+        <translation>le plan est pour une masse sans carburant de %1 %3, la charge marchande enregistrée dans aircraft.cfg donne %2 %3</translation>
+    </message>
+    <message>
+        <source>the [fuel] section of aircraft.cfg does not place the %1 tank</source>
+        <translation>la section [fuel] de aircraft.cfg ne situe pas le réservoir %1</translation>
+    </message>
+    <message>
+        <source>the aircraft is not installed</source>
+        <translation>l&apos;avion n&apos;est pas installé</translation>
+    </message>
+</context>
+<context>
+    <name>FlightChart</name>
+    <message>
+        <source>No take-off and landing CG: %1</source>
+        <translation>Pas de centrage au décollage ni à l&apos;atterrissage : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FlightLimits</name>
+    <message>
+        <source>The zero fuel weight of %1 %3 is above
+the maximum zero fuel weight of %2 %3 of this aircraft.
+</source>
+        <translation>La masse sans carburant de %1 %3 dépasse
+la masse sans carburant maximale de %2 %3 de cet avion.
+</translation>
+    </message>
+    <message>
+        <source>The take-off weight of %1 %3 is above
+the maximum take-off weight of %2 %3 of this aircraft.
+</source>
+        <translation>La masse au décollage de %1 %3 dépasse
+la masse au décollage maximale de %2 %3 de cet avion.
+</translation>
+    </message>
+    <message>
+        <source>The landing weight of %1 %3 is above
+the maximum landing weight of %2 %3 of this aircraft.
+</source>
+        <translation>La masse à l&apos;atterrissage de %1 %3 dépasse
+la masse à l&apos;atterrissage maximale de %2 %3 de cet avion.
+</translation>
+    </message>
+    <message>
+        <source>Reduce the payload or the fuel.</source>
+        <translation>Réduisez la charge marchande ou le carburant.</translation>
+    </message>
+</context>
+<context>
+    <name>FlightModel</name>
+    <message>
+        <source>The zero fuel weight of %1 %3 is below the empty weight
+of %2 %3 of this aircraft: the plan is not for it.</source>
+        <translation>La masse sans carburant de %1 %3 est inférieure à la masse à vide
+de %2 %3 de cet avion : le plan n&apos;est pas pour lui.</translation>
+    </message>
+    <message>
+        <source>The block fuel of %1 %3 does not fit in the tanks:
+%2 %3 do not fit.</source>
+        <translation>Le carburant bloc de %1 %3 ne tient pas dans les réservoirs :
+%2 %3 ne tiennent pas.</translation>
+    </message>
+</context>
+<context>
+    <name>FlightPlanImport</name>
+    <message>
+        <source>an</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>the unit of its weights</source>
+        <translation>l&apos;unité de ses masses</translation>
+    </message>
+    <message>
+        <source>flying distance</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>cruising altitude</source>
+        <translation>niveau de croisière</translation>
+    </message>
+    <message>
+        <source>cost index</source>
+        <translation>cost index</translation>
+    </message>
+    <message>
+        <source>zero fuel weight</source>
+        <translation>masse sans carburant</translation>
+    </message>
+    <message>
+        <source>taxi fuel</source>
+        <translation>carburant de roulage</translation>
+    </message>
+    <message>
+        <source>aircraft type</source>
+        <translation>type d&apos;avion</translation>
+    </message>
+    <message>
+        <source>aircraft name</source>
+        <translation>nom de l&apos;avion</translation>
+    </message>
+    <message>
+        <source>airline</source>
+        <translation>compagnie</translation>
+    </message>
+    <message>
+        <source>flight number</source>
+        <translation>numéro de vol</translation>
+    </message>
+    <message>
+        <source>origin</source>
+        <translation>départ</translation>
+    </message>
+    <message>
+        <source>destination</source>
+        <translation>destination</translation>
+    </message>
+    <message>
+        <source>scheduled departure</source>
+        <translation>départ prévu</translation>
+    </message>
+    <message>
+        <source>passengers</source>
+        <translation>passagers</translation>
+    </message>
+    <message>
+        <source>operating empty weight</source>
+        <translation>masse de base</translation>
+    </message>
+    <message>
+        <source>block fuel</source>
+        <translation>carburant bloc</translation>
+    </message>
+    <message>
+        <source>trip fuel</source>
+        <translation>carburant d&apos;étape</translation>
+    </message>
+    <message>
+        <source>take-off weight</source>
+        <translation>masse au décollage</translation>
+    </message>
+    <message>
+        <source>landing weight</source>
+        <translation>masse à l&apos;atterrissage</translation>
+    </message>
+    <message>
+        <source>its %1 is &quot;%2&quot;, not a number</source>
+        <translation>son %1 vaut « %2 », pas un nombre</translation>
+    </message>
+    <message>
+        <source>its %1 of %2%3 is outside what the fuel planner accepts (%4 to %5%3)</source>
+        <translation>son %1 de %2%3 sort de ce qu&apos;accepte le calcul carburant (%4 à %5%3)</translation>
+    </message>
+    <message>
+        <source>it is not a flight plan: its first element is &lt;%1&gt;, not &lt;OFP&gt;</source>
+        <translation>ce n&apos;est pas un plan de vol : son premier élément est &lt;%1&gt;, pas &lt;OFP&gt;</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>ce n&apos;est pas du XML bien formé (ligne %1, colonne %2 : %3)</translation>
+    </message>
+    <message>
+        <source>it holds no XML element</source>
+        <translation>il ne contient aucun élément XML</translation>
+    </message>
+    <message>
+        <source>%1 or %2 (%3)</source>
+        <translation>%1 ou %2 (%3)</translation>
+    </message>
+    <message>
+        <source>it has no </source>
+        <translation>il y manque </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>it is for %1 %2%3, which is not an %4</source>
+        <translation>il est pour %1 %2%3, qui n&apos;est pas un %4</translation>
+    </message>
+    <message>
+        <source>it is for the %1 (%2), not for the %3 chosen</source>
+        <translation>il est pour l&apos;%1 (%2), pas pour l&apos;%3 choisi</translation>
+    </message>
+    <message>
+        <source>its %1 is &quot;%2&quot;, not kgs or lbs</source>
+        <translation>son %1 vaut « %2 », ni kgs ni lbs</translation>
+    </message>
+    <message>
+        <source>its %1 of %2 lb is below 1 kg</source>
+        <translation>son %1 de %2 lb est inférieur à 1 kg</translation>
+    </message>
+    <message>
+        <source>it cannot be opened: %1</source>
+        <translation>il ne peut pas être ouvert : %1</translation>
+    </message>
+</context>
+<context>
+    <name>FuelUnits</name>
+    <message>
+        <source>The flying distance of %1 NM is too short
+for a cruising altitude of %2 ft:
+the climb and the descent alone take about %3 NM.
+This fuel plan is not valid.</source>
+        <translation>La distance de %1 NM est trop courte
+pour une altitude de croisière de %2 ft :
+la montée et la descente seules prennent environ %3 NM.
+Ce plan carburant n&apos;est pas valide.</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1525,53 @@ Il est retenu pour le prochain téléchargement.</translation>
     </message>
 </context>
 <context>
+    <name>PlanPayload</name>
+    <message>
+        <source>it has no &lt;weights&gt;&lt;pax_count&gt; (passengers)</source>
+        <translation>il y manque &lt;weights&gt;&lt;pax_count&gt; (passagers)</translation>
+    </message>
+    <message>
+        <source>its &lt;weights&gt;&lt;pax_count&gt; (passengers) of %1 is more than the %2 seats of the %3</source>
+        <translation>son &lt;weights&gt;&lt;pax_count&gt; (passagers) de %1 dépasse les %2 sièges de l&apos;%3</translation>
+    </message>
+    <message>
+        <source>its &lt;weights&gt;&lt;est_zfw&gt; (zero fuel weight) of %1 %2 is below the empty weight of the %3 (%4 kg)</source>
+        <translation>son &lt;weights&gt;&lt;est_zfw&gt; (masse sans carburant) de %1 %2 est inférieur à la masse à vide de l&apos;%3 (%4 kg)</translation>
+    </message>
+    <message>
+        <source>its zero fuel weight cannot be loaded into the %1</source>
+        <translation>sa masse sans carburant ne peut pas être chargée dans l&apos;%1</translation>
+    </message>
+    <message>
+        <source>Passengers: %1 (the plan: %2)</source>
+        <translation>Passagers : %1 (le plan : %2)</translation>
+    </message>
+    <message>
+        <source>Cargo: %1 %2, both holds at %3 %</source>
+        <translation>Fret : %1 %2, les deux soutes à %3 %</translation>
+    </message>
+    <message>
+        <source>ZFW loaded: %1 %3 (the plan: %2 %3)</source>
+        <translation>ZFW chargée : %1 %3 (le plan : %2 %3)</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s empty weight (OEW) is %1 %3, aircraft.cfg&apos;s %2 %3</source>
+        <translation>La masse de base du plan (OEW) est de %1 %3, celle de aircraft.cfg de %2 %3</translation>
+    </message>
+    <message>
+        <source>Loaded %1 pax (plan %2), cargo %3 % = %4 %6, ZFW %5 %6</source>
+        <translation>Chargé %1 pax (plan %2), fret %3 % = %4 %6, ZFW %5 %6</translation>
+    </message>
+    <message>
+        <source> (plan %1 %2).</source>
+        <translation> (plan %1 %2).</translation>
+    </message>
+    <message>
+        <source> Plan OEW %1 %3, aircraft.cfg %2 %3.</source>
+        <translation> OEW du plan %1 %3, aircraft.cfg %2 %3.</translation>
+    </message>
+</context>
+<context>
     <name>PlanSourceDialog</name>
     <message>
         <source>Load the passengers and cargo of a SimBrief flight plan (OFP) into the aircraft.</source>
@@ -881,6 +1596,29 @@ Il est retenu pour le prochain téléchargement.</translation>
     <message>
         <source>not available in this version</source>
         <translation>absent de cette version</translation>
+    </message>
+</context>
+<context>
+    <name>PlanValidity</name>
+    <message>
+        <source>The cruising altitude of %1 ft is above %2 ft,
+the highest level of the aircraft&apos;s performance tables.
+This fuel plan is not valid.</source>
+        <translation>L&apos;altitude de croisière de %1 ft dépasse %2 ft,
+le niveau le plus haut des tables de performances de l&apos;avion.
+Ce plan carburant n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The trip fuel comes out at %1 kg, below zero.
+This fuel plan is not valid.</source>
+        <translation>Le carburant d&apos;étape calculé est de %1 kg, inférieur à zéro.
+Ce plan carburant n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The weights of this flight are beyond what the tools can count.
+This fuel plan is not valid.</source>
+        <translation>Les masses de ce vol dépassent ce que les outils savent compter.
+Ce plan carburant n&apos;est pas valide.</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1662,21 @@ Changer le nom d&apos;utilisateur ou l&apos;ID pilote SimBrief et télécharger 
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TypeLimits</name>
+    <message>
+        <source>the manufacturer&apos;s A330 Airplane Characteristics for Airport Planning (AC), Rev. 20, section 2-1-1 (weight variant WV020)</source>
+        <translation>le document A330 Airplane Characteristics for Airport Planning (AC) du constructeur, rév. 20, section 2-1-1 (variante de masse WV020)</translation>
+    </message>
+    <message>
+        <source>the manufacturer&apos;s airport-planning charts (same document, section 7-4-1, Landing Gear Loading on Pavement), read off to about 0.3 % MAC</source>
+        <translation>les abaques aéroportuaires du constructeur (même document, section 7-4-1, Landing Gear Loading on Pavement), lus à environ 0,3 % MAC près</translation>
+    </message>
+    <message>
+        <source>For simulation only: these figures are not for real-world operation.</source>
+        <translation>Pour la simulation uniquement : ces valeurs ne sont pas destinées à l&apos;exploitation réelle.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "configurator/balancechart/charttext.h"
 #include "configurator/balancechart/labelplacement.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -32,24 +33,33 @@ struct PointMark {
     ChartPoint point;
     QString name;
     std::vector<Side> order;
+    bool outside = false;
 };
+
+// A text of the chart in the language of the run when the chart is for a
+// window; in English for the load sheet.
+QString chartText(const ChartData& data, const char* text) {
+    return data.translated ? QCoreApplication::translate("BalanceChart", text)
+                           : QString::fromLatin1(text);
+}
 
 // Take-off usually stands alone, high up; zero fuel and landing often sit
 // close together below it, the one left of the fuel line, the other right.
 std::vector<PointMark> pointMarks(const ChartData& data) {
     std::vector<PointMark> marks;
     const auto add = [&](Mark mark, const std::optional<ChartPoint>& point, const char* name,
-                         std::vector<Side> order) {
+                         const char* outsideName, bool outside, std::vector<Side> order) {
         if (point && drawable(*point))
-            marks.push_back({mark, *point, QString::fromLatin1(name), std::move(order)});
+            marks.push_back({mark, *point, chartText(data, outside ? outsideName : name),
+                             std::move(order), outside});
     };
     // A point outside its CG limits says so beside its name.
-    add(Mark::Takeoff, data.takeoff, data.takeoffOutside ? "TOW outside" : "TOW",
-        {Side::Right, Side::AboveRight, Side::Left});
-    add(Mark::ZeroFuel, data.zeroFuel, data.zeroFuelOutside ? "ZFW outside" : "ZFW",
-        {Side::Left, Side::BelowLeft, Side::Below});
-    add(Mark::Landing, data.landing, data.landingOutside ? "LW outside" : "LW",
-        {Side::Right, Side::AboveRight, Side::BelowRight});
+    add(Mark::Takeoff, data.takeoff, "TOW", QT_TRANSLATE_NOOP("BalanceChart", "TOW outside"),
+        data.takeoffOutside, {Side::Right, Side::AboveRight, Side::Left});
+    add(Mark::ZeroFuel, data.zeroFuel, "ZFW", QT_TRANSLATE_NOOP("BalanceChart", "ZFW outside"),
+        data.zeroFuelOutside, {Side::Left, Side::BelowLeft, Side::Below});
+    add(Mark::Landing, data.landing, "LW", QT_TRANSLATE_NOOP("BalanceChart", "LW outside"),
+        data.landingOutside, {Side::Right, Side::AboveRight, Side::BelowRight});
     return marks;
 }
 
@@ -108,7 +118,8 @@ void drawGrid(QPainter& painter, const ChartScale& scale) {
                          QPointF(plot.right(), scale.yOf(weight)));
 }
 
-void drawAxes(QPainter& painter, const ChartScale& scale, const QRectF& area, const QString& unit) {
+void drawAxes(QPainter& painter, const ChartScale& scale, const QRectF& area,
+              const ChartData& data) {
     const QRectF& plot = scale.plot;
     const double em = scale.em;
     const double tick = 0.35 * em;
@@ -133,12 +144,14 @@ void drawAxes(QPainter& painter, const ChartScale& scale, const QRectF& area, co
     painter.setFont(chartFont(em, true, *painter.device()));
     const QRectF cgTitle(plot.left() - 4 * em, plot.bottom() + tick + 0.25 * em + line + 0.35 * em,
                          plot.width() + 8 * em, line);
-    painter.drawText(cgTitle, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("CG (% MAC)"));
+    painter.drawText(cgTitle, Qt::AlignHCenter | Qt::AlignTop,
+                     chartText(data, QT_TRANSLATE_NOOP("BalanceChart", "CG (% MAC)")));
     painter.save();
     painter.translate(area.left() + 0.25 * em, plot.center().y());
     painter.rotate(-90);
     const QRectF weightTitle(-plot.height() / 2 - 4 * em, 0, plot.height() + 8 * em, line);
-    painter.drawText(weightTitle, Qt::AlignHCenter | Qt::AlignTop, weightAxisTitle(unit));
+    painter.drawText(weightTitle, Qt::AlignHCenter | Qt::AlignTop,
+                     weightAxisTitle(data.unit, data.translated));
     painter.restore();
 }
 
@@ -213,9 +226,11 @@ void drawLimitsCaption(QPainter& painter, const ChartScale& scale, const QRectF&
         x += width + 0.9 * size;
     };
     if (data.envelope.size() >= 3)
-        swatch(QBrush(kEnvelopeFill), false, QStringLiteral("take-off"));
+        swatch(QBrush(kEnvelopeFill), false,
+               chartText(data, QT_TRANSLATE_NOOP("BalanceChart", "take-off")));
     if (data.landingEnvelope.size() >= 3)
-        swatch(landingHatch(em), true, QStringLiteral("landing"));
+        swatch(landingHatch(em), true,
+               chartText(data, QT_TRANSLATE_NOOP("BalanceChart", "landing")));
     painter.setPen(kInk);
     painter.drawText(QRectF(x, y, std::max(0.0, area.right() - x), height),
                      Qt::AlignLeft | Qt::AlignVCenter, data.limitsCaption);
@@ -311,7 +326,7 @@ void drawPoints(QPainter& painter, const ChartScale& scale, const ChartData& dat
 
     for (const PointMark& mark : marks) {
         const QPointF at = scale.toPixel(mark.point);
-        if (mark.name.endsWith(QLatin1String(" outside"))) {
+        if (mark.outside) {
             // A heavy ring round the marker: outside at a glance, in grey too.
             painter.setPen(pen(kOutside, 0.22 * em));
             painter.setBrush(Qt::NoBrush);
@@ -376,7 +391,7 @@ void drawBalanceChart(QPainter& painter, const QRectF& area, const ChartData& da
     drawEnvelopes(painter, scale, data);
     drawGrid(painter, scale);
     painter.restore();
-    drawAxes(painter, scale, area, data.unit);
+    drawAxes(painter, scale, area, data);
     drawLimitsCaption(painter, scale, area, data);
     drawLimits(painter, scale, area, limits);
     drawPoints(painter, scale, data, limits);

@@ -28,6 +28,9 @@ struct ChartData {
     bool zeroFuelOutside = false, takeoffOutside = false, landingOutside = false;
     // Why the points are missing; shown across the plot when not empty.
     QString unavailable;
+    // The chart's own texts (titles, legend, labels) in the language of the
+    // run; else in English, as the load sheet prints them.
+    bool translated = false;
 };
 
 } // namespace balancechart

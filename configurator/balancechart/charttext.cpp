@@ -1,6 +1,7 @@
 #include "configurator/balancechart/charttext.h"
 #include "common/ui/shippedfonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <cmath>
@@ -34,8 +35,11 @@ QString weightTickLabel(double weight) {
     return QString::number(thousands, 'f', 1);
 }
 
-QString weightAxisTitle(const QString& unit) {
-    return QStringLiteral("Weight (1000 %1)").arg(unit.isEmpty() ? QStringLiteral("kg") : unit);
+QString weightAxisTitle(const QString& unit, bool translated) {
+    const char* title = QT_TRANSLATE_NOOP("BalanceChart", "Weight (1000 %1)");
+    return (translated ? QCoreApplication::translate("BalanceChart", title)
+                       : QString::fromLatin1(title))
+        .arg(unit.isEmpty() ? QStringLiteral("kg") : unit);
 }
 
 } // namespace balancechart

@@ -19,6 +19,7 @@ double textWidth(const QString& text, double size, bool bold);
 // Weight ticks in thousands ("180" under "Weight (1000 kg)"): six-digit
 // labels crowd the axis and are misread by a power of ten more often.
 QString weightTickLabel(double weight);
-QString weightAxisTitle(const QString& unit);
+// In the language of the run when `translated`, else in English.
+QString weightAxisTitle(const QString& unit, bool translated = false);
 
 } // namespace balancechart

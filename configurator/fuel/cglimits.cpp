@@ -1,5 +1,6 @@
 #include "configurator/fuel/cglimits.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -69,17 +70,21 @@ const char* cgLimitsSourceKey(CgLimitsSource source) {
     return "aircraft file";
 }
 
-QString cgLimitsCaption(CgLimitsSource source) {
+QString cgLimitsCaption(CgLimitsSource source, bool translated) {
+    const char* caption = QT_TRANSLATE_NOOP("CgLimits", "CG limits of the aircraft file");
     switch (source) {
     case CgLimitsSource::Manufacturer:
-        return QStringLiteral(
-            "CG limits from the manufacturer's airport-planning charts, approximate");
+        caption = QT_TRANSLATE_NOOP(
+            "CgLimits", "CG limits from the manufacturer's airport-planning charts, approximate");
+        break;
     case CgLimitsSource::Pilot:
-        return QStringLiteral("CG limits entered by the pilot");
+        caption = QT_TRANSLATE_NOOP("CgLimits", "CG limits entered by the pilot");
+        break;
     case CgLimitsSource::AircraftFile:
         break;
     }
-    return QStringLiteral("CG limits of the aircraft file");
+    return translated ? QCoreApplication::translate("CgLimits", caption)
+                      : QString::fromLatin1(caption);
 }
 
 double CgLimitLine::at(double weightKg) const {
@@ -205,22 +210,37 @@ QString cgLimitText(double cgMac) {
     return QString::fromStdString(balance::percentMacText(cgMac));
 }
 
-QString cgLimitsWarningText(const FlightCgLimits& limits) {
-    QString text;
-    const auto line = [&](const std::optional<CgCheck>& check, const char* name,
-                          const char* limit) {
-        if (!check || check->within())
-            return;
-        const bool aft = check->side == CgSide::AftOf;
-        text +=
-            QStringLiteral("%1 CG %2 % MAC is %3 of the %4limit %5 % MAC\n")
-                .arg(QLatin1String(name), cgLimitText(check->cg),
-                     aft ? QStringLiteral("aft") : QStringLiteral("forward"), QLatin1String(limit),
-                     cgLimitText(aft ? check->limits.aft : check->limits.forward));
+QString cgLimitsWarningText(const FlightCgLimits& limits, bool translated) {
+    // Whole sentences, each CG beyond each of its limits, for the translation.
+    struct Sentences {
+        const char* forward;
+        const char* aft;
     };
-    line(limits.zeroFuelCheck, "ZFW", "");
-    line(limits.takeoffCheck, "TOW", "take-off ");
-    line(limits.landingCheck, "LW", "landing ");
+    const auto line = [&](const std::optional<CgCheck>& check, const Sentences& sentences) {
+        if (!check || check->within())
+            return QString();
+        const bool aft = check->side == CgSide::AftOf;
+        const char* sentence = aft ? sentences.aft : sentences.forward;
+        return (translated ? QCoreApplication::translate("CgLimits", sentence)
+                           : QString::fromLatin1(sentence))
+                   .arg(cgLimitText(check->cg),
+                        cgLimitText(aft ? check->limits.aft : check->limits.forward)) +
+               u'\n';
+    };
+    QString text =
+        line(limits.zeroFuelCheck,
+             {QT_TRANSLATE_NOOP("CgLimits", "ZFW CG %1 % MAC is forward of the limit %2 % MAC"),
+              QT_TRANSLATE_NOOP("CgLimits", "ZFW CG %1 % MAC is aft of the limit %2 % MAC")}) +
+        line(limits.takeoffCheck,
+             {QT_TRANSLATE_NOOP("CgLimits",
+                                "TOW CG %1 % MAC is forward of the take-off limit %2 % MAC"),
+              QT_TRANSLATE_NOOP("CgLimits",
+                                "TOW CG %1 % MAC is aft of the take-off limit %2 % MAC")}) +
+        line(
+            limits.landingCheck,
+            {QT_TRANSLATE_NOOP("CgLimits",
+                               "LW CG %1 % MAC is forward of the landing limit %2 % MAC"),
+             QT_TRANSLATE_NOOP("CgLimits", "LW CG %1 % MAC is aft of the landing limit %2 % MAC")});
     if (text.endsWith(u'\n'))
         text.chop(1);
     return text;

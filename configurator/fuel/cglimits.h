@@ -22,8 +22,9 @@ enum class CgLimitsSource { Manufacturer, AircraftFile, Pilot };
 // "manufacturer", "aircraft file", "pilot", as the JSON names the source.
 const char* cgLimitsSourceKey(CgLimitsSource source);
 // What the chart and the sheet say of them: "CG limits from the
-// manufacturer's airport-planning charts, approximate".
-QString cgLimitsCaption(CgLimitsSource source);
+// manufacturer's airport-planning charts, approximate"; in the language of
+// the run when translated, else in English (the commands' tables read it).
+QString cgLimitsCaption(CgLimitsSource source, bool translated = false);
 
 // Forward and aft limit at one weight, % MAC.
 struct CgRange {
@@ -116,8 +117,9 @@ FlightCgLimits flightCgLimits(const std::optional<CgLimits>& limits,
                               double maxLandingKg);
 
 // One line per CG outside its limits, "TOW CG 40.1 % MAC is aft of the
-// take-off limit 38.9 % MAC"; empty when none is.
-QString cgLimitsWarningText(const FlightCgLimits& limits);
+// take-off limit 38.9 % MAC"; empty when none is. In the language of the
+// run when translated, else in English (the load sheet's own language).
+QString cgLimitsWarningText(const FlightCgLimits& limits, bool translated = false);
 
 // "27.4" as a limit is shown.
 QString cgLimitText(double cgMac);

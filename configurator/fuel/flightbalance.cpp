@@ -67,13 +67,11 @@ TankFuel between(const TankFuel& from, const TankFuel& to, double share) {
             mix(from.trim, to.trim)};
 }
 
-QString missingValueText() {
-    return QStringLiteral("aircraft.cfg lacks a value the centre of gravity needs");
-}
+constexpr const char* kMissingValue =
+    QT_TRANSLATE_NOOP("FlightBalance", "aircraft.cfg lacks a value the centre of gravity needs");
 
-QString missingTankText(const char* name) {
-    return QStringLiteral("the [fuel] section of aircraft.cfg does not place the %1 tank")
-        .arg(QLatin1String(name));
+QString asIs(const QString& text) {
+    return text;
 }
 
 } // namespace
@@ -134,21 +132,26 @@ FlightBalance flightBalance(const CLoadManager& payload, const FuelPlanInput& in
     const balance::BalanceFile& file = payload.balanceFile();
     if (!planIsForPayload(payload, input.zeroFuelWeight, zfwShown, unit)) {
         const QString symbol = QLatin1String(unitSymbol(unit));
-        balance.unavailable = QStringLiteral("the plan is for a zero fuel weight of %1 %3, the "
-                                             "payload saved in aircraft.cfg gives %2 %3")
-                                  .arg(zfwShown)
-                                  .arg(payload.figures().zfw)
-                                  .arg(symbol);
+        setUnavailable(balance,
+                       QT_TRANSLATE_NOOP("FlightBalance",
+                                         "the plan is for a zero fuel weight of %1 %3, the "
+                                         "payload saved in aircraft.cfg gives %2 %3"),
+                       [&](const QString& text) {
+                           return text.arg(zfwShown).arg(payload.figures().zfw).arg(symbol);
+                       });
         // The payload's CG is not that of the plan's zero fuel weight either.
         balance.zeroFuelCg.reset();
         return balance;
     }
     if (!balance.zeroFuelCg) {
-        balance.unavailable = missingValueText();
+        setUnavailable(balance, kMissingValue, asIs);
         return balance;
     }
     if (const char* missing = missingTank(file, type)) {
-        balance.unavailable = missingTankText(missing);
+        setUnavailable(balance,
+                       QT_TRANSLATE_NOOP("FlightBalance", "the [fuel] section of aircraft.cfg "
+                                                          "does not place the %1 tank"),
+                       [&](const QString& text) { return text.arg(QLatin1String(missing)); });
         return balance;
     }
     const auto loads = payload.stationLoads();
@@ -161,7 +164,7 @@ FlightBalance flightBalance(const CLoadManager& payload, const FuelPlanInput& in
     if (!balance.takeoffCg || !balance.landingCg) {
         balance.takeoffCg.reset();
         balance.landingCg.reset();
-        balance.unavailable = missingValueText();
+        setUnavailable(balance, kMissingValue, asIs);
         return balance;
     }
     const auto add = [&](const TankFuel& fuel) {

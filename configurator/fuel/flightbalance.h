@@ -9,6 +9,7 @@
 #include "configurator/fuel/fuelplan.h"
 #include "configurator/load/balance.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -46,12 +47,23 @@ struct BalancePoint {
 
 struct FlightBalance {
     std::optional<double> zeroFuelCg, takeoffCg, landingCg; // % MAC
-    // Why the take-off and landing CGs are not given; empty when they are.
-    QString unavailable;
+    // Why the take-off and landing CGs are not given, in English (the JSON
+    // output and the load sheet read it) and in the language of the run (the
+    // windows); empty when they are given.
+    QString unavailable, unavailableShown;
     // The CG as the fuel is burnt, from take-off to landing and on to zero
     // fuel; empty when the CGs are not given.
     std::vector<BalancePoint> fuelLine;
 };
+
+// Sets both texts of why the CGs are not given: `reason` (marked
+// QT_TRANSLATE_NOOP("FlightBalance", ...)) in English and translated, each
+// with its figures filled in by `fill`.
+template <typename Fill>
+void setUnavailable(FlightBalance& balance, const char* reason, Fill fill) {
+    balance.unavailable = fill(QString::fromLatin1(reason));
+    balance.unavailableShown = fill(QCoreApplication::translate("FlightBalance", reason));
+}
 
 // Whether the plan is for the payload `payload` holds (loaded from its file
 // and refreshed in `unit`): its zero fuel weight is the payload's, in

@@ -2,10 +2,14 @@
 
 #include "configurator/fuel/fuelunits.h"
 
+#include <QCoreApplication>
+
 namespace fuel {
 
-balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit unit) {
+balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit unit,
+                                    bool translated) {
     balancechart::ChartData chart;
+    chart.translated = translated;
     chart.unit = QLatin1String(unitSymbol(unit));
     const FlightLimits& limits = summary.limits;
     const FlightBalance& balance = summary.balance;
@@ -33,16 +37,20 @@ balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit uni
             drawn->push_back({p.weightKg * factor, p.cgMac});
     }
     if (cgLimits.source)
-        chart.limitsCaption = cgLimitsCaption(*cgLimits.source);
+        chart.limitsCaption = cgLimitsCaption(*cgLimits.source, translated);
     const auto outside = [](const std::optional<CgCheck>& check) {
         return check && !check->within();
     };
     chart.zeroFuelOutside = outside(cgLimits.zeroFuelCheck);
     chart.takeoffOutside = outside(cgLimits.takeoffCheck);
     chart.landingOutside = outside(cgLimits.landingCheck);
-    chart.unavailable = balance.unavailable;
-    if (!chart.unavailable.isEmpty())
-        chart.unavailable = QStringLiteral("No take-off and landing CG: ") + chart.unavailable;
+    if (!balance.unavailable.isEmpty()) {
+        chart.unavailable =
+            translated
+                ? QCoreApplication::translate("FlightChart", "No take-off and landing CG: %1")
+                      .arg(balance.unavailableShown)
+                : QStringLiteral("No take-off and landing CG: ") + balance.unavailable;
+    }
     return chart;
 }
 

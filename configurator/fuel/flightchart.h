@@ -8,6 +8,9 @@
 
 namespace fuel {
 
-balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit unit);
+// Its texts in the language of the run when `translated` (the windows), else in
+// English (the load sheet's own language).
+balancechart::ChartData flightChart(const FlightSummary& summary, WeightUnit unit,
+                                    bool translated = false);
 
 } // namespace fuel

@@ -2,6 +2,8 @@
 
 #include "configurator/fuel/fuelunits.h"
 
+#include <QCoreApplication>
+
 namespace fuel {
 
 std::optional<std::int32_t> tableLimitShown(std::int32_t kilograms, WeightUnit unit) {
@@ -76,22 +78,32 @@ const char* limitMark(WeightLimit limit) {
 QString limitsWarningText(const FlightLimits& limits, WeightUnit unit) {
     const QString symbol = QLatin1String(unitSymbol(unit));
     QString text;
-    const auto exceeded = [&](bool over, const char* name, std::int32_t weight,
+    const auto exceeded = [&](bool over, const char* sentence, std::int32_t weight,
                               std::optional<std::int32_t> maximum) {
         if (!over)
             return;
-        text += QStringLiteral("The %1 of %2 %4 is above\n"
-                               "the maximum %1 of %3 %4 of this aircraft.\n")
-                    .arg(QLatin1String(name))
+        text += QCoreApplication::translate("FlightLimits", sentence)
                     .arg(weight)
                     .arg(maximum.value_or(0))
                     .arg(symbol);
     };
-    exceeded(limits.overZeroFuel, "zero fuel weight", limits.zeroFuel, limits.maxZeroFuel);
-    exceeded(limits.overTakeoff, "take-off weight", limits.takeoff, limits.maxTakeoff);
-    exceeded(limits.overLanding, "landing weight", limits.landing, limits.maxLanding);
+    exceeded(limits.overZeroFuel,
+             QT_TRANSLATE_NOOP("FlightLimits", "The zero fuel weight of %1 %3 is above\n"
+                                               "the maximum zero fuel weight of %2 %3 of this "
+                                               "aircraft.\n"),
+             limits.zeroFuel, limits.maxZeroFuel);
+    exceeded(limits.overTakeoff,
+             QT_TRANSLATE_NOOP("FlightLimits", "The take-off weight of %1 %3 is above\n"
+                                               "the maximum take-off weight of %2 %3 of this "
+                                               "aircraft.\n"),
+             limits.takeoff, limits.maxTakeoff);
+    exceeded(limits.overLanding,
+             QT_TRANSLATE_NOOP("FlightLimits", "The landing weight of %1 %3 is above\n"
+                                               "the maximum landing weight of %2 %3 of this "
+                                               "aircraft.\n"),
+             limits.landing, limits.maxLanding);
     if (!text.isEmpty())
-        text += QStringLiteral("Reduce the payload or the fuel.");
+        text += QCoreApplication::translate("FlightLimits", "Reduce the payload or the fuel.");
     return text;
 }
 

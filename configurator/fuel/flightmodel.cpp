@@ -5,6 +5,8 @@
 #include "configurator/fuel/takeoffweight.h"
 #include "configurator/load/loadmanager.h"
 
+#include <QCoreApplication>
+
 namespace fuel {
 
 EnteredWeight EnteredWeight::of(const PlanWeight& weight) {
@@ -215,14 +217,16 @@ std::optional<QString> FlightModel::noSheetReason() const {
         return text;
     const QString unit = QLatin1String(unitSymbol(unit_));
     if (zeroFuelWeightBelowEmpty())
-        return QStringLiteral("The zero fuel weight of %1 %3 is below the empty weight\n"
-                              "of %2 %3 of this aircraft: the plan is not for it.")
+        return QCoreApplication::translate(
+                   "FlightModel", "The zero fuel weight of %1 %3 is below the empty weight\n"
+                                  "of %2 %3 of this aircraft: the plan is not for it.")
             .arg(figures_.zeroFuelWeight)
             .arg(emptyWeightShown())
             .arg(unit);
     if (exceedsCapacity(plan_.tanks))
-        return QStringLiteral("The block fuel of %1 %3 does not fit in the tanks:\n"
-                              "%2 %3 do not fit.")
+        return QCoreApplication::translate("FlightModel",
+                                           "The block fuel of %1 %3 does not fit in the tanks:\n"
+                                           "%2 %3 do not fit.")
             .arg(figures_.blockFuel)
             .arg(figures_.remainder)
             .arg(unit);
@@ -245,7 +249,7 @@ std::optional<std::int32_t> FlightModel::maxLandingShown() const {
 
 QString FlightModel::limitsWarningText() const {
     QString text = fuel::limitsWarningText(summary_.limits, unit_);
-    const QString cg = cgLimitsWarningText(summary_.cgLimits);
+    const QString cg = cgLimitsWarningText(summary_.cgLimits, true);
     if (!text.isEmpty() && !cg.isEmpty())
         text += QStringLiteral("\n\n");
     return text + cg;
@@ -283,7 +287,9 @@ void FlightModel::compute() {
         summary_.balance = flightBalance(*payload, input_, plan_, f.zeroFuelWeight, unit_);
     } else {
         summary_.balance = {};
-        summary_.balance.unavailable = QStringLiteral("the aircraft is not installed");
+        setUnavailable(summary_.balance,
+                       QT_TRANSLATE_NOOP("FlightBalance", "the aircraft is not installed"),
+                       [](const QString& text) { return text; });
     }
     computeCgLimits();
 }

@@ -2,6 +2,7 @@
 
 #include "configurator/fuel/fuelunits.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -18,7 +19,8 @@ namespace {
 QString articleOf(const QString& code) {
     const bool vowelSound =
         !code.isEmpty() && QStringLiteral("AEFHILMNORSX").contains(code.front().toUpper());
-    return vowelSound ? QStringLiteral("an") : QStringLiteral("a");
+    return vowelSound ? QCoreApplication::translate("FlightPlanImport", "an")
+                      : QCoreApplication::translate("FlightPlanImport", "a");
 }
 
 // As many digits as the planner's fields take.
@@ -29,29 +31,46 @@ struct Element {
     const char* path;
     const char* what; // for the user
 };
-constexpr Element kUnits{"params/units", "the unit of its weights"};
-constexpr Element kAirDistance{"general/air_distance", "flying distance"};
-constexpr Element kRouteDistance{"general/route_distance", "flying distance"};
-constexpr Element kAltitude{"general/initial_altitude", "cruising altitude"};
-constexpr Element kCostIndex{"general/costindex", "cost index"};
-constexpr Element kZfw{"weights/est_zfw", "zero fuel weight"};
-constexpr Element kTaxi{"fuel/taxi", "taxi fuel"};
-constexpr Element kIcaoCode{"aircraft/icaocode", "aircraft type"};
-constexpr Element kBaseType{"aircraft/base_type", "aircraft type"};
-constexpr Element kName{"aircraft/name", "aircraft name"};
+constexpr Element kUnits{"params/units",
+                         QT_TRANSLATE_NOOP("FlightPlanImport", "the unit of its weights")};
+constexpr Element kAirDistance{"general/air_distance",
+                               QT_TRANSLATE_NOOP("FlightPlanImport", "flying distance")};
+constexpr Element kRouteDistance{"general/route_distance",
+                                 QT_TRANSLATE_NOOP("FlightPlanImport", "flying distance")};
+constexpr Element kAltitude{"general/initial_altitude",
+                            QT_TRANSLATE_NOOP("FlightPlanImport", "cruising altitude")};
+constexpr Element kCostIndex{"general/costindex",
+                             QT_TRANSLATE_NOOP("FlightPlanImport", "cost index")};
+constexpr Element kZfw{"weights/est_zfw",
+                       QT_TRANSLATE_NOOP("FlightPlanImport", "zero fuel weight")};
+constexpr Element kTaxi{"fuel/taxi", QT_TRANSLATE_NOOP("FlightPlanImport", "taxi fuel")};
+constexpr Element kIcaoCode{"aircraft/icaocode",
+                            QT_TRANSLATE_NOOP("FlightPlanImport", "aircraft type")};
+constexpr Element kBaseType{"aircraft/base_type",
+                            QT_TRANSLATE_NOOP("FlightPlanImport", "aircraft type")};
+constexpr Element kName{"aircraft/name", QT_TRANSLATE_NOOP("FlightPlanImport", "aircraft name")};
 // For the load sheet's header only; a plan without them is still a plan.
-constexpr Element kAirline{"general/icao_airline", "airline"};
-constexpr Element kFlightNumber{"general/flight_number", "flight number"};
-constexpr Element kOrigin{"origin/icao_code", "origin"};
-constexpr Element kDestination{"destination/icao_code", "destination"};
-constexpr Element kDeparture{"times/sched_out", "scheduled departure"};
+constexpr Element kAirline{"general/icao_airline",
+                           QT_TRANSLATE_NOOP("FlightPlanImport", "airline")};
+constexpr Element kFlightNumber{"general/flight_number",
+                                QT_TRANSLATE_NOOP("FlightPlanImport", "flight number")};
+constexpr Element kOrigin{"origin/icao_code", QT_TRANSLATE_NOOP("FlightPlanImport", "origin")};
+constexpr Element kDestination{"destination/icao_code",
+                               QT_TRANSLATE_NOOP("FlightPlanImport", "destination")};
+constexpr Element kDeparture{"times/sched_out",
+                             QT_TRANSLATE_NOOP("FlightPlanImport", "scheduled departure")};
 // The plan's load and fuel; a plan without them imports all the same.
-constexpr Element kPassengers{"weights/pax_count", "passengers"};
-constexpr Element kOew{"weights/oew", "operating empty weight"};
-constexpr Element kPlanRamp{"fuel/plan_ramp", "block fuel"};
-constexpr Element kEnrouteBurn{"fuel/enroute_burn", "trip fuel"};
-constexpr Element kEstTow{"weights/est_tow", "take-off weight"};
-constexpr Element kEstLdw{"weights/est_ldw", "landing weight"};
+constexpr Element kPassengers{"weights/pax_count",
+                              QT_TRANSLATE_NOOP("FlightPlanImport", "passengers")};
+constexpr Element kOew{"weights/oew",
+                       QT_TRANSLATE_NOOP("FlightPlanImport", "operating empty weight")};
+constexpr Element kPlanRamp{"fuel/plan_ramp", QT_TRANSLATE_NOOP("FlightPlanImport", "block fuel")};
+constexpr Element kEnrouteBurn{"fuel/enroute_burn",
+                               QT_TRANSLATE_NOOP("FlightPlanImport", "trip fuel")};
+constexpr Element kEstTow{"weights/est_tow",
+                          QT_TRANSLATE_NOOP("FlightPlanImport", "take-off weight")};
+constexpr Element kEstLdw{"weights/est_ldw",
+                          QT_TRANSLATE_NOOP("FlightPlanImport", "landing weight")};
 
 constexpr const Element* kElements[] = {
     &kUnits,       &kAirDistance, &kRouteDistance, &kAltitude,   &kCostIndex, &kZfw,
@@ -78,7 +97,8 @@ QString tag(const Element& element) {
 }
 
 QString named(const Element& element) {
-    return QStringLiteral("%1 (%2)").arg(tag(element), QLatin1String(element.what));
+    return QStringLiteral("%1 (%2)").arg(
+        tag(element), QCoreApplication::translate("FlightPlanImport", element.what));
 }
 
 // The planner names a type by its ICAO designator.
@@ -103,17 +123,20 @@ public:
         bool ok = false;
         const double value = text(element).toDouble(&ok);
         if (!ok || !std::isfinite(value)) {
-            error = QStringLiteral("its %1 is \"%2\", not a number")
-                        .arg(named(element), text(element).left(40));
+            error =
+                QCoreApplication::translate("FlightPlanImport", "its %1 is \"%2\", not a number")
+                    .arg(named(element), text(element).left(40));
             return std::nullopt;
         }
         const double rounded = std::floor(value + 0.5);
         if (rounded < lowest || rounded > kLargestFigure) {
-            error = QStringLiteral("its %1 of %2%3 is outside what the fuel planner accepts "
-                                   "(%4 to %5%3)")
-                        .arg(named(element), text(element), QLatin1String(unit))
-                        .arg(lowest)
-                        .arg(kLargestFigure);
+            error =
+                QCoreApplication::translate(
+                    "FlightPlanImport", "its %1 of %2%3 is outside what the fuel planner accepts "
+                                        "(%4 to %5%3)")
+                    .arg(named(element), text(element), QLatin1String(unit))
+                    .arg(lowest)
+                    .arg(kLargestFigure);
             return std::nullopt;
         }
         return static_cast<std::int32_t>(rounded);
@@ -135,8 +158,10 @@ QString readElements(QIODevice& device, QHash<QString, QString>& found) {
             if (!rootSeen) {
                 rootSeen = true;
                 if (xml.name() != QLatin1String("OFP"))
-                    return QStringLiteral("it is not a flight plan: its first element is <%1>, "
-                                          "not <OFP>")
+                    return QCoreApplication::translate(
+                               "FlightPlanImport",
+                               "it is not a flight plan: its first element is <%1>, "
+                               "not <OFP>")
                         .arg(xml.name().toString().left(40));
                 continue;
             }
@@ -156,12 +181,13 @@ QString readElements(QIODevice& device, QHash<QString, QString>& found) {
     }
     // Read to the end, so that a plan cut short is refused too.
     if (xml.hasError())
-        return QStringLiteral("it is not well-formed XML (line %1, column %2: %3)")
+        return QCoreApplication::translate("FlightPlanImport",
+                                           "it is not well-formed XML (line %1, column %2: %3)")
             .arg(xml.lineNumber())
             .arg(xml.columnNumber())
             .arg(xml.errorString());
     if (!rootSeen)
-        return QStringLiteral("it holds no XML element");
+        return QCoreApplication::translate("FlightPlanImport", "it holds no XML element");
     return {};
 }
 
@@ -190,9 +216,9 @@ FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen) {
     if (!plan.has(kUnits))
         missing << named(kUnits);
     if (!plan.has(kAirDistance) && !plan.has(kRouteDistance))
-        missing << QStringLiteral("%1 or %2 (%3)")
+        missing << QCoreApplication::translate("FlightPlanImport", "%1 or %2 (%3)")
                        .arg(tag(kAirDistance), tag(kRouteDistance),
-                            QLatin1String(kAirDistance.what));
+                            QCoreApplication::translate("FlightPlanImport", kAirDistance.what));
     for (const Element* element : {&kAltitude, &kCostIndex, &kZfw, &kTaxi}) {
         if (!plan.has(*element))
             missing << named(*element);
@@ -201,10 +227,11 @@ FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen) {
         missing << named(kIcaoCode);
     if (!missing.isEmpty()) {
         const QString last = missing.takeLast();
-        result.error = QStringLiteral("it has no ") +
+        result.error = QCoreApplication::translate("FlightPlanImport", "it has no ") +
                        (missing.isEmpty()
                             ? last
-                            : missing.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last);
+                            : missing.join(QStringLiteral(", ")) +
+                                  QCoreApplication::translate("FlightPlanImport", " and ") + last);
         return result;
     }
 
@@ -215,14 +242,16 @@ FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen) {
     if (!planned) {
         const QString name =
             plan.has(kName) ? QStringLiteral(" (%1)").arg(plan.text(kName).left(40)) : QString();
-        result.error = QStringLiteral("it is for %1 %2%3, which is not an %4")
-                           .arg(articleOf(type), type.left(40), name,
-                                QString::fromStdString(aircraftNamesText()));
+        result.error =
+            QCoreApplication::translate("FlightPlanImport", "it is for %1 %2%3, which is not an %4")
+                .arg(articleOf(type), type.left(40), name,
+                     QString::fromStdString(aircraftNamesText()));
         return result;
     }
     if (chosen && planned != chosen) {
         result.error =
-            QStringLiteral("it is for the %1 (%2), not for the %3 chosen")
+            QCoreApplication::translate("FlightPlanImport",
+                                        "it is for the %1 (%2), not for the %3 chosen")
                 .arg(QLatin1String(planned->designation), QLatin1String(planned->icaoType),
                      QLatin1String(chosen->designation));
         return result;
@@ -232,7 +261,8 @@ FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen) {
     const bool pounds = units.compare(QLatin1String("lbs"), Qt::CaseInsensitive) == 0;
     if (!pounds && units.compare(QLatin1String("kgs"), Qt::CaseInsensitive) != 0) {
         result.error =
-            QStringLiteral("its %1 is \"%2\", not kgs or lbs").arg(named(kUnits), units.left(40));
+            QCoreApplication::translate("FlightPlanImport", "its %1 is \"%2\", not kgs or lbs")
+                .arg(named(kUnits), units.left(40));
         return result;
     }
     const char* weightUnit = pounds ? " lb" : " kg";
@@ -279,7 +309,7 @@ FlightPlanImport readFlightPlan(QIODevice& device, const AircraftType* chosen) {
     optionalWeight(kEstLdw, flight.landingWeight);
     // 1 or 2 lb is no kilogram: the planner would count it as empty.
     if (error.isEmpty() && flight.zeroFuelWeight.kilograms < 1)
-        error = QStringLiteral("its %1 of %2 lb is below 1 kg")
+        error = QCoreApplication::translate("FlightPlanImport", "its %1 of %2 lb is below 1 kg")
                     .arg(named(kZfw))
                     .arg(flight.zeroFuelWeight.asWritten);
     FlightIdentity& identity = flight.identity;
@@ -302,7 +332,8 @@ FlightPlanImport readFlightPlanFile(const QString& hostPath, const AircraftType*
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly)) {
         FlightPlanImport result;
-        result.error = QStringLiteral("it cannot be opened: %1").arg(file.errorString());
+        result.error = QCoreApplication::translate("FlightPlanImport", "it cannot be opened: %1")
+                           .arg(file.errorString());
         return result;
     }
     return readFlightPlan(file, chosen);

@@ -2,6 +2,7 @@
 
 #include "common/text/leadinginteger.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -27,10 +28,11 @@ std::int32_t leadingInteger(const QString& text) {
 
 QString tooShortForAltitudeText(const FuelPlanInput& input, const FuelPlan& plan) {
     const std::int32_t needed = weight::truncated(std::ceil(plan.climbDescentDistance));
-    return QStringLiteral("The flying distance of %1 NM is too short\n"
-                          "for a cruising altitude of %2 ft:\n"
-                          "the climb and the descent alone take about %3 NM.\n"
-                          "This fuel plan is not valid.")
+    return QCoreApplication::translate("FuelUnits",
+                                       "The flying distance of %1 NM is too short\n"
+                                       "for a cruising altitude of %2 ft:\n"
+                                       "the climb and the descent alone take about %3 NM.\n"
+                                       "This fuel plan is not valid.")
         .arg(input.distance)
         .arg(input.altitude)
         .arg(needed);

@@ -3,6 +3,7 @@
 #include "configurator/load/loadmanager.h"
 #include "configurator/load/targetzfw.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace fuel {
@@ -17,11 +18,13 @@ constexpr int kOewTolerance = 1000;
 std::optional<QString> loadPlanPayload(CLoadManager& model, const ImportedFlight& flight) {
     const AircraftType& aircraft = model.aircraft();
     if (!flight.passengers)
-        return QStringLiteral("it has no <weights><pax_count> (passengers)");
+        return QCoreApplication::translate("PlanPayload",
+                                           "it has no <weights><pax_count> (passengers)");
     const int seats = aircraft.businessSeats + aircraft.economySeats;
     if (*flight.passengers > seats)
-        return QStringLiteral("its <weights><pax_count> (passengers) of %1 is more than the %2 "
-                              "seats of the %3")
+        return QCoreApplication::translate(
+                   "PlanPayload", "its <weights><pax_count> (passengers) of %1 is more than the %2 "
+                                  "seats of the %3")
             .arg(*flight.passengers)
             .arg(seats)
             .arg(QLatin1String(aircraft.designation));
@@ -29,14 +32,16 @@ std::optional<QString> loadPlanPayload(CLoadManager& model, const ImportedFlight
     const int target = flight.zeroFuelWeight.kilograms;
     if (target < range.lowest) {
         const QString unit = QLatin1String(unitSymbol(flight.zeroFuelWeight.unit));
-        return QStringLiteral("its <weights><est_zfw> (zero fuel weight) of %1 %2 is below the "
-                              "empty weight of the %3 (%4 kg)")
+        return QCoreApplication::translate(
+                   "PlanPayload", "its <weights><est_zfw> (zero fuel weight) of %1 %2 is below the "
+                                  "empty weight of the %3 (%4 kg)")
             .arg(flight.zeroFuelWeight.asWritten)
             .arg(unit, QLatin1String(aircraft.designation))
             .arg(model.emptyWeightKg());
     }
     if (!loadPassengersToZfw(model, *flight.passengers, target))
-        return QStringLiteral("its zero fuel weight cannot be loaded into the %1")
+        return QCoreApplication::translate("PlanPayload",
+                                           "its zero fuel weight cannot be loaded into the %1")
             .arg(QLatin1String(aircraft.designation));
     return std::nullopt;
 }
@@ -68,19 +73,20 @@ PlanPayloadReport planPayloadReport(const CLoadManager& model, const ImportedFli
 QStringList planPayloadLines(const PlanPayloadReport& report, WeightUnit unit) {
     const QString symbol = QLatin1String(unitSymbol(unit));
     QStringList lines;
-    lines << QStringLiteral("Passengers: %1 (the plan: %2)")
+    lines << QCoreApplication::translate("PlanPayload", "Passengers: %1 (the plan: %2)")
                  .arg(report.passengers)
                  .arg(report.planPassengers);
-    lines << QStringLiteral("Cargo: %1 %2, both holds at %3 %")
+    lines << QCoreApplication::translate("PlanPayload", "Cargo: %1 %2, both holds at %3 %")
                  .arg(report.cargoWeight)
                  .arg(symbol)
                  .arg(report.cargoPercent);
-    lines << QStringLiteral("ZFW loaded: %1 %3 (the plan: %2 %3)")
+    lines << QCoreApplication::translate("PlanPayload", "ZFW loaded: %1 %3 (the plan: %2 %3)")
                  .arg(report.zfw)
                  .arg(report.planZfw)
                  .arg(symbol);
     if (report.planOew)
-        lines << QStringLiteral("The plan's empty weight (OEW) is %1 %3, aircraft.cfg's %2 %3")
+        lines << QCoreApplication::translate(
+                     "PlanPayload", "The plan's empty weight (OEW) is %1 %3, aircraft.cfg's %2 %3")
                      .arg(*report.planOew)
                      .arg(report.emptyWeight)
                      .arg(symbol);
@@ -89,16 +95,19 @@ QStringList planPayloadLines(const PlanPayloadReport& report, WeightUnit unit) {
 
 QString planPayloadSummary(const PlanPayloadReport& report, WeightUnit unit) {
     const QString symbol = QLatin1String(unitSymbol(unit));
-    QString text = QStringLiteral("Loaded %1 pax (plan %2), cargo %3 % = %4 %6, ZFW %5 %6")
+    QString text = QCoreApplication::translate(
+                       "PlanPayload", "Loaded %1 pax (plan %2), cargo %3 % = %4 %6, ZFW %5 %6")
                        .arg(report.passengers)
                        .arg(report.planPassengers)
                        .arg(report.cargoPercent)
                        .arg(report.cargoWeight)
                        .arg(report.zfw)
                        .arg(symbol);
-    text += QStringLiteral(" (plan %1 %2).").arg(report.planZfw).arg(symbol);
+    text += QCoreApplication::translate("PlanPayload", " (plan %1 %2).")
+                .arg(report.planZfw)
+                .arg(symbol);
     if (report.planOew)
-        text += QStringLiteral(" Plan OEW %1 %3, aircraft.cfg %2 %3.")
+        text += QCoreApplication::translate("PlanPayload", " Plan OEW %1 %3, aircraft.cfg %2 %3.")
                     .arg(*report.planOew)
                     .arg(report.emptyWeight)
                     .arg(symbol);

@@ -2,6 +2,7 @@
 
 #include "configurator/fuel/fuelunits.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace fuel {
@@ -27,20 +28,23 @@ QString planFaultText(PlanFault fault, const FuelPlanInput& input, const FuelPla
     case PlanFault::TooShortForAltitude:
         return tooShortForAltitudeText(input, plan);
     case PlanFault::AboveTopLevel:
-        return QStringLiteral("The cruising altitude of %1 ft is above %2 ft,\n"
-                              "the highest level of the aircraft's performance tables.\n"
-                              "This fuel plan is not valid.")
+        return QCoreApplication::translate(
+                   "PlanValidity", "The cruising altitude of %1 ft is above %2 ft,\n"
+                                   "the highest level of the aircraft's performance tables.\n"
+                                   "This fuel plan is not valid.")
             .arg(input.altitude)
             .arg(kTopLevelFt);
     case PlanFault::NegativeTripFuel:
-        return QStringLiteral("The trip fuel comes out at %1 kg, below zero.\n"
-                              "This fuel plan is not valid.")
+        return QCoreApplication::translate("PlanValidity",
+                                           "The trip fuel comes out at %1 kg, below zero.\n"
+                                           "This fuel plan is not valid.")
             .arg(plan.tripFuel);
     case PlanFault::BeyondCounting:
         break;
     }
-    return QStringLiteral("The weights of this flight are beyond what the tools can count.\n"
-                          "This fuel plan is not valid.");
+    return QCoreApplication::translate(
+        "PlanValidity", "The weights of this flight are beyond what the tools can count.\n"
+                        "This fuel plan is not valid.");
 }
 
 std::optional<QString> invalidPlanText(const FuelPlanInput& input, const FuelPlan& plan) {

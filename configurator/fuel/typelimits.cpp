@@ -3,6 +3,8 @@
 #include "configurator/fuel/flightlimits.h"
 #include "configurator/load/loadmanager.h"
 
+#include <QCoreApplication>
+
 namespace fuel {
 
 const char* limitSourceKey(LimitSource source) {
@@ -41,19 +43,22 @@ TypeLimits typeLimits(const AircraftType& type, const CLoadManager* payload,
 }
 
 QString manufacturerWeightsSource() {
-    return QStringLiteral("the manufacturer's A330 Airplane Characteristics for Airport "
-                          "Planning (AC), Rev. 20, section 2-1-1 (weight variant WV020)");
+    return QCoreApplication::translate(
+        "TypeLimits", "the manufacturer's A330 Airplane Characteristics for Airport "
+                      "Planning (AC), Rev. 20, section 2-1-1 (weight variant WV020)");
 }
 
 QString manufacturerCgSource() {
-    return QStringLiteral("the manufacturer's airport-planning charts (same document, "
-                          "section 7-4-1, Landing Gear Loading on Pavement), read off "
-                          "to about 0.3 % MAC");
+    return QCoreApplication::translate("TypeLimits",
+                                       "the manufacturer's airport-planning charts (same document, "
+                                       "section 7-4-1, Landing Gear Loading on Pavement), read off "
+                                       "to about 0.3 % MAC");
 }
 
 QString simulationOnlyText() {
-    return QStringLiteral("For simulation only: these figures are not for real-world "
-                          "operation.");
+    return QCoreApplication::translate("TypeLimits",
+                                       "For simulation only: these figures are not for real-world "
+                                       "operation.");
 }
 
 } // namespace fuel

@@ -119,7 +119,8 @@ TEST(Translations, UseTheGlossaryTerms) {
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList columns = line.split(u'\t');
-        ASSERT_EQ(columns.size(), 2) << "glossary line: " << line.toStdString();
+        ASSERT_TRUE(columns.size() == 2 || columns.size() == 3)
+            << "glossary line: " << line.toStdString();
         ++terms;
         // Abbreviations match in their case only ("MAC", not "mac").
         const bool abbreviation = columns[0] == columns[0].toUpper();
@@ -128,13 +129,18 @@ TEST(Translations, UseTheGlossaryTerms) {
             abbreviation ? QRegularExpression::NoPatternOption
                          : QRegularExpression::CaseInsensitiveOption);
         const QString frenchTerm = plain(columns[1]);
+        // The short form a fixed window's label may take where the term does
+        // not fit (the term itself everywhere else).
+        const QString shortForm = columns.size() == 3 ? plain(columns[2]) : QString();
         for (const Message& message : french()) {
             const QString source = QString(message.source).remove(u'&').simplified();
             if (!english.match(source).hasMatch())
                 continue;
             const QString translation =
                 abbreviation ? message.translation : plain(message.translation);
-            EXPECT_TRUE(translation.contains(abbreviation ? columns[1] : frenchTerm))
+            const bool shortLabel = !shortForm.isEmpty() && source.size() <= 20 &&
+                                    translation.contains(shortForm);
+            EXPECT_TRUE(translation.contains(abbreviation ? columns[1] : frenchTerm) || shortLabel)
                 << "\"" << columns[0].toStdString() << "\" is \"" << columns[1].toStdString()
                 << "\" in French: " << describe(message);
         }

@@ -14,6 +14,7 @@
 #include "configurator/simbrief/fetchaddress.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -33,50 +34,62 @@ using ui::Kind;
 // arithmetic's 64-bit sums still hold.
 constexpr int kMaxDigits = 8;
 
+// In French, "Zero Fuel Weight *", "Taxi Fuel", "Trip Fuel" and "Route Reserve"
+// take the glossary's short forms: its full terms are wider than these labels.
 constexpr ui::Control kControls[] = {
     {CFuelPlanner::kBanner, Kind::Bitmap, "", 7, 6, 300, 43},
 
-    {ui::kNoId, Kind::GroupBox, "Flight Information", 7, 52, 300, 83},
-    {ui::kNoId, Kind::Text, "Flying Distance *", 14, 66, 68, 10},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("CFuelPlanner", "Flight Information"), 7, 52, 300,
+     83},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Flying Distance *"), 14, 66, 68, 10},
     {CFuelPlanner::kDistance, Kind::Edit, "", 84, 64, 44, 12, ui::Right},
     {ui::kNoId, Kind::Text, "NM", 131, 66, 28, 10},
-    {ui::kNoId, Kind::Text, "Cruising Altitude *", 14, 82, 68, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Cruising Altitude *"), 14, 82, 68,
+     10},
     {CFuelPlanner::kAltitude, Kind::Edit, "", 84, 80, 44, 12, ui::Right},
-    {ui::kNoId, Kind::Text, "feet", 131, 82, 28, 10},
-    {ui::kNoId, Kind::Text, "Cost Index *", 14, 98, 68, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "feet"), 131, 82, 28, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Cost Index *"), 14, 98, 68, 10},
     {CFuelPlanner::kCostIndex, Kind::Edit, "", 84, 96, 44, 12, ui::Right},
     {CFuelPlanner::kCostIndexUnit, Kind::Text, "kg/min", 131, 98, 28, 10},
-    {ui::kNoId, Kind::Text, "Zero Fuel Weight *", 14, 114, 68, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Zero Fuel Weight *"), 14, 114, 68,
+     10},
     {CFuelPlanner::kZeroFuelWeight, Kind::Edit, "", 84, 112, 44, 12, ui::Right},
     {CFuelPlanner::kZfwUnit, Kind::Text, "kg", 131, 114, 28, 10},
     {CFuelPlanner::kZeroFuelMax, Kind::Text, "", 84, 125, 80, 9},
-    {ui::kNoId, Kind::Text, "Taxi Fuel", 170, 66, 54, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Taxi Fuel"), 170, 66, 54, 10},
     {CFuelPlanner::kTaxiFuel, Kind::Edit, "", 226, 64, 44, 12, ui::Right},
     {CFuelPlanner::kTaxiUnit, Kind::Text, "kg", 273, 66, 28, 10},
-    {ui::kNoId, Kind::Text, "Trip Fuel", 170, 82, 54, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Trip Fuel"), 170, 82, 54, 10},
     {CFuelPlanner::kTripFuel, Kind::Edit, "", 226, 80, 44, 12, ui::Right | ui::ReadOnly},
     {CFuelPlanner::kTripUnit, Kind::Text, "kg", 273, 82, 28, 10},
-    {ui::kNoId, Kind::Text, "Route Reserve", 170, 98, 54, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Route Reserve"), 170, 98, 54, 10},
     {CFuelPlanner::kRouteReserve, Kind::Edit, "", 226, 96, 44, 12, ui::Right},
     {ui::kNoId, Kind::Text, "%", 273, 98, 28, 10},
-    {ui::kNoId, Kind::Text, "Final Fuel", 170, 114, 54, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Final Fuel"), 170, 114, 54, 10},
     {CFuelPlanner::kFinalFuel, Kind::Edit, "", 226, 112, 44, 12, ui::Right},
     {CFuelPlanner::kFinalUnit, Kind::Text, "kg", 273, 114, 28, 10},
 
-    {ui::kNoId, Kind::GroupBox, "Unit System", 7, 139, 300, 26},
-    {CFuelPlanner::kMetric, Kind::RadioButton, "Metric (kg)", 62, 151, 70, 10, ui::GroupStart},
-    {CFuelPlanner::kImperial, Kind::RadioButton, "Imperial (lbs)", 182, 151, 70, 10},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("CFuelPlanner", "Unit System"), 7, 139, 300, 26},
+    {CFuelPlanner::kMetric, Kind::RadioButton, QT_TRANSLATE_NOOP("CFuelPlanner", "Metric (kg)"), 62,
+     151, 70, 10, ui::GroupStart},
+    {CFuelPlanner::kImperial, Kind::RadioButton,
+     QT_TRANSLATE_NOOP("CFuelPlanner", "Imperial (lbs)"), 182, 151, 70, 10},
 
-    {CFuelPlanner::kValidate, Kind::DefaultButton, "Validate", 129, 170, 56, 15},
+    {CFuelPlanner::kValidate, Kind::DefaultButton, QT_TRANSLATE_NOOP("CFuelPlanner", "Validate"),
+     129, 170, 56, 15},
 
-    {ui::kNoId, Kind::GroupBox, "Fuel Management", 7, 190, 300, 104},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("CFuelPlanner", "Fuel Management"), 7, 190, 300,
+     104},
     {CFuelPlanner::kPlanView, Kind::Bitmap, "", 10, 198, 294, 94},
     {ui::kNoId, Kind::Text, "FOB", 100, 206, 25, 10, ui::Right},
     {CFuelPlanner::kBlockFuel, Kind::Custom, "", 129, 204, 56, 13},
     {CFuelPlanner::kBlockUnit, Kind::Text, "kg", 189, 207, 20, 10},
-    {ui::kNoId, Kind::Text, "LEFT", 71, 228, 56, 10, ui::Centered},
-    {ui::kNoId, Kind::Text, "CENTER", 129, 228, 56, 10, ui::Centered},
-    {ui::kNoId, Kind::Text, "RIGHT", 187, 228, 56, 10, ui::Centered},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "LEFT"), 71, 228, 56, 10,
+     ui::Centered},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "CENTER"), 129, 228, 56, 10,
+     ui::Centered},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "RIGHT"), 187, 228, 56, 10,
+     ui::Centered},
     {CFuelPlanner::kOuterLeft, Kind::Custom, "", 13, 239, 56, 13},
     {CFuelPlanner::kInnerLeft, Kind::Custom, "", 71, 239, 56, 13},
     {CFuelPlanner::kCenter, Kind::Custom, "", 129, 239, 56, 13},
@@ -94,33 +107,42 @@ constexpr ui::Control kControls[] = {
     {CFuelPlanner::kLandingUnit, Kind::Text, "kg", 245, 282, 56, 10, ui::Centered},
 
     // The balance of the flight, after Validate.
-    {ui::kNoId, Kind::GroupBox, "Weight and Balance", 7, 297, 300, 62},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("CFuelPlanner", "Weight and Balance"), 7, 297,
+     300, 62},
     {ui::kNoId, Kind::Text, "ZFW CG", 13, 307, 56, 10, ui::Centered},
     {CFuelPlanner::kZfwCg, Kind::Edit, "", 13, 317, 56, 12, ui::Centered | ui::ReadOnly},
     {ui::kNoId, Kind::Text, "TOW CG", 73, 307, 56, 10, ui::Centered},
     {CFuelPlanner::kTakeoffCg, Kind::Edit, "", 73, 317, 56, 12, ui::Centered | ui::ReadOnly},
     {ui::kNoId, Kind::Text, "LW CG", 133, 307, 56, 10, ui::Centered},
     {CFuelPlanner::kLandingCg, Kind::Edit, "", 133, 317, 56, 12, ui::Centered | ui::ReadOnly},
-    {ui::kNoId, Kind::Text, "Underload", 231, 307, 70, 10, ui::Centered},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Underload"), 231, 307, 70, 10,
+     ui::Centered},
     {CFuelPlanner::kUnderload, Kind::Edit, "", 231, 317, 70, 12, ui::Centered | ui::ReadOnly},
-    {CFuelPlanner::kBalanceNote, Kind::Text, "CG in % MAC", 13, 332, 212, 26},
+    {CFuelPlanner::kBalanceNote, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "CG in % MAC"), 13,
+     332, 212, 26},
     {CFuelPlanner::kUnderloadLimit, Kind::Text, "kg", 231, 332, 70, 20, ui::Centered},
     // Between the CGs and the underload, which the group has room for.
-    {CFuelPlanner::kLimits, Kind::PushButton, "&Limits...", 193, 316, 34, 14},
+    {CFuelPlanner::kLimits, Kind::PushButton, QT_TRANSLATE_NOOP("CFuelPlanner", "&Limits..."), 193,
+     316, 34, 14},
 
     // Each as wide as its text in the widest font the windows are tested in.
-    {CFuelPlanner::kImportOfp, Kind::PushButton, "&Import OFP...", 7, 364, 54, 14},
-    {CFuelPlanner::kFetchOfp, Kind::PushButton, "&Fetch OFP...", 64, 364, 51, 14},
-    {CFuelPlanner::kExportLoadSheet, Kind::PushButton, "&Export load sheet...", 118, 364, 78, 14},
-    {CFuelPlanner::kBalanceChart, Kind::PushButton, "&Balance chart...", 199, 364, 64, 14},
-    {2, Kind::PushButton, "Close", 266, 364, 41, 14},
+    {CFuelPlanner::kImportOfp, Kind::PushButton,
+     QT_TRANSLATE_NOOP("CFuelPlanner", "&Import OFP..."), 7, 364, 54, 14},
+    {CFuelPlanner::kFetchOfp, Kind::PushButton, QT_TRANSLATE_NOOP("CFuelPlanner", "&Fetch OFP..."),
+     64, 364, 51, 14},
+    {CFuelPlanner::kExportLoadSheet, Kind::PushButton,
+     QT_TRANSLATE_NOOP("CFuelPlanner", "&Export load sheet..."), 118, 364, 78, 14},
+    {CFuelPlanner::kBalanceChart, Kind::PushButton,
+     QT_TRANSLATE_NOOP("CFuelPlanner", "&Balance chart..."), 199, 364, 64, 14},
+    {2, Kind::PushButton, QT_TRANSLATE_NOOP("CFuelPlanner", "Close"), 266, 364, 41, 14},
 
     // A column of its own right of the template's: the flight plan's figures
     // beside ours, and whose block fuel fills the tanks.
-    {ui::kNoId, Kind::GroupBox, "Flight Plan", 313, 52, 110, 134},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("CFuelPlanner", "Flight Plan"), 313, 52, 110,
+     134},
     {ui::kNoId, Kind::Text, "ZFW", 319, 66, 30, 10},
     {CFuelPlanner::kPlanZfw, Kind::Edit, "", 351, 64, 48, 12, ui::Right | ui::ReadOnly},
-    {ui::kNoId, Kind::Text, "Trip Fuel", 319, 82, 30, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Trip Fuel"), 319, 82, 30, 10},
     {CFuelPlanner::kPlanTrip, Kind::Edit, "", 351, 80, 48, 12, ui::Right | ui::ReadOnly},
     {ui::kNoId, Kind::Text, "FOB", 319, 98, 30, 10},
     {CFuelPlanner::kPlanBlock, Kind::Edit, "", 351, 96, 48, 12, ui::Right | ui::ReadOnly},
@@ -129,13 +151,15 @@ constexpr ui::Control kControls[] = {
     {ui::kNoId, Kind::Text, "LW", 319, 130, 30, 10},
     {CFuelPlanner::kPlanLanding, Kind::Edit, "", 351, 128, 48, 12, ui::Right | ui::ReadOnly},
     {CFuelPlanner::kPlanNote, Kind::Text, "", 319, 143, 100, 9},
-    {ui::kNoId, Kind::Text, "Block fuel:", 319, 153, 100, 9},
-    {CFuelPlanner::kBlockComputed, Kind::RadioButton, "&computed", 319, 162, 100, 10,
-     ui::GroupStart},
-    {CFuelPlanner::kBlockFromPlan, Kind::RadioButton, "from the &plan", 319, 173, 100, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CFuelPlanner", "Block fuel:"), 319, 153, 100, 9},
+    {CFuelPlanner::kBlockComputed, Kind::RadioButton,
+     QT_TRANSLATE_NOOP("CFuelPlanner", "&computed"), 319, 162, 100, 10, ui::GroupStart},
+    {CFuelPlanner::kBlockFromPlan, Kind::RadioButton,
+     QT_TRANSLATE_NOOP("CFuelPlanner", "from the &plan"), 319, 173, 100, 10},
 };
 
-constexpr ui::DialogTemplate kTemplate{"Fuel Planner", 428, 385, kControls};
+constexpr ui::DialogTemplate kTemplate{QT_TRANSLATE_NOOP("CFuelPlanner", "Fuel Planner"), 428, 385,
+                                       kControls, "CFuelPlanner"};
 
 constexpr int kInputFields[] = {
     CFuelPlanner::kDistance,       CFuelPlanner::kAltitude, CFuelPlanner::kCostIndex,
@@ -186,16 +210,18 @@ const QString kMissingTank = QStringLiteral("---");
 // Where the CG limits come from, in the little room below the CGs.
 QString limitsSourceNote(std::optional<fuel::CgLimitsSource> source) {
     if (!source)
-        return QStringLiteral("No CG limits known: Limits... to enter yours.");
+        return QCoreApplication::translate("CFuelPlanner",
+                                           "No CG limits known: Limits... to enter yours.");
     switch (*source) {
     case fuel::CgLimitsSource::Manufacturer:
-        return QStringLiteral("Limits: the manufacturer's charts, approximate.");
+        return QCoreApplication::translate("CFuelPlanner",
+                                           "Limits: the manufacturer's charts, approximate.");
     case fuel::CgLimitsSource::Pilot:
-        return QStringLiteral("Limits: yours (Limits...).");
+        return QCoreApplication::translate("CFuelPlanner", "Limits: yours (Limits...).");
     case fuel::CgLimitsSource::AircraftFile:
         break;
     }
-    return QStringLiteral("Limits: the aircraft file's.");
+    return QCoreApplication::translate("CFuelPlanner", "Limits: the aircraft file's.");
 }
 
 // The maximum a weight exceeds, as the overload names it.
@@ -242,9 +268,9 @@ CFuelPlanner::CFuelPlanner(fuel::FlightModel& model, QWidget* parent)
         placeCustom(colors.id, result);
     }
     control<QLabel>(kBalanceNote)->setWordWrap(true);
-    control<QPushButton>(kFetchOfp)->setToolTip(
-        QStringLiteral("The latest flight plan of your SimBrief account.\n"
-                       "Shift+click to change the SimBrief user name or pilot ID."));
+    control<QPushButton>(kFetchOfp)->setToolTip(QCoreApplication::translate(
+        "CFuelPlanner", "The latest flight plan of your SimBrief account.\n"
+                        "Shift+click to change the SimBrief user name or pilot ID."));
     inputColors_ = field(kZeroFuelWeight)->palette();
     QFont bold = field(kBlockFuel)->font();
     bold.setBold(true);
@@ -382,7 +408,8 @@ void CFuelPlanner::clearResults() {
                    palette().color(QPalette::WindowText));
         field(id)->setToolTip(QString());
     }
-    control<QLabel>(kBalanceNote)->setText(QStringLiteral("CG in % MAC"));
+    control<QLabel>(kBalanceNote)
+        ->setText(QCoreApplication::translate("CFuelPlanner", "CG in % MAC"));
     control<QLabel>(kUnderloadLimit)->setText(QLatin1String(unitSymbol(model_.unit())));
     if (chartWindow_)
         chartWindow_->close(); // its chart was of the plan cleared
@@ -390,8 +417,10 @@ void CFuelPlanner::clearResults() {
 
 bool CFuelPlanner::validate() {
     if (model_.missingFigures().any()) {
-        ui::showMessage(this, QStringLiteral("All the mandatory fields must be filled."),
-                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+        ui::showMessage(
+            this,
+            QCoreApplication::translate("CFuelPlanner", "All the mandatory fields must be filled."),
+            QCoreApplication::translate("CFuelPlanner", "ERROR"), ui::MessageIcon::Error);
         return false;
     }
     // The payload and the maximum saved in the files, read at each Validate;
@@ -407,23 +436,28 @@ bool CFuelPlanner::validate() {
     const WeightUnit unit = model_.unit();
     // The figures stay as computed; the user must not take them for a plan.
     if (const auto fault = model_.faultText())
-        ui::showMessage(this, *fault, QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
+        ui::showMessage(this, *fault, QCoreApplication::translate("CFuelPlanner", "WARNING"),
+                        ui::MessageIcon::Exclamation);
     else if (model_.zeroFuelWeightBelowEmpty())
-        ui::showMessage(this, *model_.noSheetReason(), QStringLiteral("WARNING"),
+        ui::showMessage(this, *model_.noSheetReason(),
+                        QCoreApplication::translate("CFuelPlanner", "WARNING"),
                         ui::MessageIcon::Exclamation);
     if (fuel::exceedsCapacity(model_.fuelPlan().tanks)) {
         // The amount that does not fit, as the terminal says it, beside the text.
-        ui::showMessage(
-            this,
-            QStringLiteral("Warning.\nThis fuel quantity may be too low for this trip.\n"
-                           "(%1 %2 do not fit in the tanks)")
-                .arg(model_.figures().remainder)
-                .arg(QLatin1String(unitSymbol(unit))),
-            QStringLiteral("Fuel Capacity Warning"), ui::MessageIcon::Information);
+        ui::showMessage(this,
+                        QCoreApplication::translate(
+                            "CFuelPlanner",
+                            "Warning.\nThis fuel quantity may be too low for this trip.\n"
+                            "(%1 %2 do not fit in the tanks)")
+                            .arg(model_.figures().remainder)
+                            .arg(QLatin1String(unitSymbol(unit))),
+                        QCoreApplication::translate("CFuelPlanner", "Fuel Capacity Warning"),
+                        ui::MessageIcon::Information);
     }
     // Every maximum exceeded and every CG outside its limits, in one box.
     if (const QString warning = model_.limitsWarningText(); !warning.isEmpty())
-        ui::showMessage(this, warning, QStringLiteral("WARNING"), ui::MessageIcon::Exclamation);
+        ui::showMessage(this, warning, QCoreApplication::translate("CFuelPlanner", "WARNING"),
+                        ui::MessageIcon::Exclamation);
     return true;
 }
 
@@ -436,9 +470,11 @@ void CFuelPlanner::showBalance() {
     setFieldText(kTakeoffCg, cg(balance.takeoffCg));
     setFieldText(kLandingCg, cg(balance.landingCg));
     control<QLabel>(kBalanceNote)
-        ->setText(balance.unavailable.isEmpty()
-                      ? QStringLiteral("CG in % MAC")
-                      : QStringLiteral("No take-off and landing CG: %1.").arg(balance.unavailable));
+        ->setText(
+            balance.unavailable.isEmpty()
+                ? QCoreApplication::translate("CFuelPlanner", "CG in % MAC")
+                : QCoreApplication::translate("CFuelPlanner", "No take-off and landing CG: %1.")
+                      .arg(balance.unavailableShown));
     showCgLimits();
     const fuel::FlightLimits& limits = model_.summary().limits;
     const QString symbol = QLatin1String(unitSymbol(model_.unit()));
@@ -446,16 +482,16 @@ void CFuelPlanner::showBalance() {
                  limits.underload ? QString::number(*limits.underload) : QStringLiteral("---"));
     QString limit = symbol;
     if (limits.underload && *limits.underload < 0 && limits.limitedBy)
-        limit =
-            QStringLiteral("%1, an overload\nby %2").arg(symbol, maximumMark(*limits.limitedBy));
+        limit = QCoreApplication::translate("CFuelPlanner", "%1, an overload\nby %2")
+                    .arg(symbol, maximumMark(*limits.limitedBy));
     else if (limits.underload && *limits.underload < 0)
-        limit = QStringLiteral("%1\nan overload").arg(symbol);
+        limit = QCoreApplication::translate("CFuelPlanner", "%1\nan overload").arg(symbol);
     else if (limits.limitedBy)
-        limit = QStringLiteral("%1, limited\nby %2")
+        limit = QCoreApplication::translate("CFuelPlanner", "%1, limited\nby %2")
                     .arg(symbol, QLatin1String(fuel::limitMark(*limits.limitedBy)));
     control<QLabel>(kUnderloadLimit)->setText(limit);
     if (chartWindow_)
-        chartWindow_->setData(fuel::flightChart(model_.summary(), model_.unit()));
+        chartWindow_->setData(fuel::flightChart(model_.summary(), model_.unit(), true));
 }
 
 // Each CG marked while outside its limits, the limit it passes in the note
@@ -470,7 +506,7 @@ void CFuelPlanner::showCgLimits() {
             paintField(field(id), palette().color(QPalette::Window),
                        palette().color(QPalette::WindowText));
         field(id)->setToolTip(
-            range ? QStringLiteral("Limits %1 - %2 % MAC")
+            range ? QCoreApplication::translate("CFuelPlanner", "Limits %1 - %2 % MAC")
                         .arg(fuel::cgLimitText(range->forward), fuel::cgLimitText(range->aft))
                   : QString());
     };
@@ -481,12 +517,12 @@ void CFuelPlanner::showCgLimits() {
     if (!model_.summary().balance.unavailable.isEmpty())
         return;
     QString text;
-    if (const QString outside = fuel::cgLimitsWarningText(limits); !outside.isEmpty())
+    if (const QString outside = fuel::cgLimitsWarningText(limits, true); !outside.isEmpty())
         text = outside;
     else if (limits.takeoffCheck || limits.landingCheck)
-        text = QStringLiteral("CG in % MAC, within the limits");
+        text = QCoreApplication::translate("CFuelPlanner", "CG in % MAC, within the limits");
     else
-        text = QStringLiteral("CG in % MAC");
+        text = QCoreApplication::translate("CFuelPlanner", "CG in % MAC");
     text += QStringLiteral("\n") + limitsSourceNote(limits.source);
     note->setText(text);
 }
@@ -507,10 +543,11 @@ void CFuelPlanner::editLimits() {
 void CFuelPlanner::showBalanceChart() {
     if (!model_.planned() && !validate())
         return;
-    const balancechart::ChartData data = fuel::flightChart(model_.summary(), model_.unit());
+    const balancechart::ChartData data = fuel::flightChart(model_.summary(), model_.unit(), true);
     if (!chartWindow_) {
         chartWindow_ = new balancechart::BalanceChartWindow(
-            QStringLiteral("Balance Chart %1").arg(QLatin1String(model_.aircraft().designation)),
+            QCoreApplication::translate("CFuelPlanner", "Balance Chart %1")
+                .arg(QLatin1String(model_.aircraft().designation)),
             data, this);
         chartWindow_->setAttribute(Qt::WA_DeleteOnClose);
         connect(chartWindow_, &QObject::destroyed, this, [this] { chartWindow_ = nullptr; });
@@ -529,13 +566,18 @@ void CFuelPlanner::showBalanceChart() {
 void CFuelPlanner::showWeightUnits() {
     const QString unit = QLatin1String(unitSymbol(model_.unit()));
     const auto withMaximum = [&](std::optional<std::int32_t> maximum) {
-        return maximum ? QStringLiteral("max %1 %2").arg(*maximum).arg(unit) : unit;
+        return maximum ? QCoreApplication::translate("CFuelPlanner", "max %1 %2")
+                             .arg(*maximum)
+                             .arg(unit)
+                       : unit;
     };
     control<QLabel>(kLandingUnit)->setText(withMaximum(model_.maxLandingShown()));
     control<QLabel>(kTakeoffUnit)->setText(withMaximum(model_.maxTakeoffShown()));
     const auto maxZeroFuel = model_.maxZeroFuelShown();
     control<QLabel>(kZeroFuelMax)
-        ->setText(maxZeroFuel ? QStringLiteral("max %1 %2").arg(*maxZeroFuel).arg(unit)
+        ->setText(maxZeroFuel ? QCoreApplication::translate("CFuelPlanner", "max %1 %2")
+                                    .arg(*maxZeroFuel)
+                                    .arg(unit)
                               : QString());
     if (!model_.planned())
         control<QLabel>(kUnderloadLimit)->setText(unit);
@@ -630,11 +672,13 @@ void CFuelPlanner::showPlanFigures() {
     setFieldText(kPlanBlock, text(planned ? planned->blockFuel : std::nullopt));
     setFieldText(kPlanTakeoff, text(planned ? planned->takeoffWeight : std::nullopt));
     setFieldText(kPlanLanding, text(planned ? planned->landingWeight : std::nullopt));
-    QString note = QStringLiteral("none imported");
+    QString note = QCoreApplication::translate("CFuelPlanner", "none imported");
     if (planned)
-        note = QStringLiteral("in %1%2").arg(
-            QLatin1String(unitSymbol(model_.unit())),
-            model_.payloadIsPlans() ? QStringLiteral(", payload loaded") : QString());
+        note = QCoreApplication::translate("CFuelPlanner", "in %1%2")
+                   .arg(QLatin1String(unitSymbol(model_.unit())),
+                        model_.payloadIsPlans()
+                            ? QCoreApplication::translate("CFuelPlanner", ", payload loaded")
+                            : QString());
     control<QLabel>(kPlanNote)->setText(note);
     const bool offered = model_.canTakeBlockFromPlan();
     control(kBlockFromPlan)->setEnabled(offered);
@@ -664,13 +708,16 @@ void CFuelPlanner::importFlightPlan() {
     if (!QDir(folder).exists())
         folder = QDir::homePath();
     const QString file =
-        ui::askForFile({this, ui::FileDialogMode::Open, QStringLiteral("Import OFP"), folder,
-                        QStringLiteral("SimBrief flight plans (*.xml);;All files (*)")});
+        ui::askForFile({this, ui::FileDialogMode::Open,
+                        QCoreApplication::translate("CFuelPlanner", "Import OFP"), folder,
+                        QCoreApplication::translate(
+                            "CFuelPlanner", "SimBrief flight plans (*.xml);;All files (*)")});
     if (file.isEmpty())
         return;
     lastFolder_ = QFileInfo(file).absolutePath();
     takeFlightPlan(fuel::readFlightPlanFile(file, &model_.aircraft()),
-                   QStringLiteral("The flight plan\n%1").arg(QDir::toNativeSeparators(file)));
+                   QCoreApplication::translate("CFuelPlanner", "The flight plan\n%1")
+                       .arg(QDir::toNativeSeparators(file)));
 }
 
 // The latest plan of the user's SimBrief account, read as an imported file
@@ -686,16 +733,18 @@ void CFuelPlanner::fetchFlightPlan() {
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
     takeFlightPlan(fuel::readFlightPlan(device, &model_.aircraft()),
-                   QStringLiteral("The latest flight plan of %1")
+                   QCoreApplication::translate("CFuelPlanner", "The latest flight plan of %1")
                        .arg(simbrief::pilotDescription(fetched->pilot)));
 }
 
 bool CFuelPlanner::takeFlightPlan(const fuel::FlightPlanImport& plan, const QString& source) {
     if (!plan.flight) {
         ui::showMessage(this,
-                        QStringLiteral("%1\ncannot be imported: %2.\nNo field was changed.")
+                        QCoreApplication::translate(
+                            "CFuelPlanner", "%1\ncannot be imported: %2.\nNo field was changed.")
                             .arg(source, plan.error),
-                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+                        QCoreApplication::translate("CFuelPlanner", "ERROR"),
+                        ui::MessageIcon::Error);
         return false;
     }
     model_.takeFlightPlan(*plan.flight);
@@ -731,8 +780,11 @@ void CFuelPlanner::exportLoadSheet() {
     // A plan Validate warned about is no plan to fly, nor to print.
     if (const auto reason = model_.noSheetReason()) {
         ui::showMessage(this,
-                        QStringLiteral("No load sheet is printed for this plan:\n%1").arg(*reason),
-                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+                        QCoreApplication::translate("CFuelPlanner",
+                                                    "No load sheet is printed for this plan:\n%1")
+                            .arg(*reason),
+                        QCoreApplication::translate("CFuelPlanner", "ERROR"),
+                        ui::MessageIcon::Error);
         return;
     }
     Q_EMIT loadSheetRequested();

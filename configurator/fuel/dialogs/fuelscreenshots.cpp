@@ -9,6 +9,7 @@
 #include "configurator/fuel/flightchart.h"
 #include "configurator/load/loadmanager.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -133,8 +134,9 @@ QStringList limitsShots(const QString& dir) {
         flight.setSaved(std::move(saved));
         flight.plan();
         balancechart::BalanceChartWindow window(
-            QStringLiteral("Balance Chart %1").arg(QLatin1String(type.designation)),
-            fuel::flightChart(flight.summary(), flight.unit()));
+            QCoreApplication::translate("CFuelPlanner", "Balance Chart %1")
+                .arg(QLatin1String(type.designation)),
+            fuel::flightChart(flight.summary(), flight.unit(), true));
         written << ui::saveScreenshot(window, dir, name);
     };
     chartShot(QStringLiteral("balance-chart-a330-300"), false);

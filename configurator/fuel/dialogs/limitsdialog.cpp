@@ -3,6 +3,7 @@
 #include "common/ui/messagebox.h"
 #include "configurator/fuel/typelimits.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -25,24 +26,27 @@ constexpr ui::Control kLimitsControls[] = {
     {CLimitsDialog::kMaxLanding, Kind::Edit, "", 60, 54, 50, 12, ui::Right},
     {CLimitsDialog::kLandingUnit, Kind::Text, "kg", 113, 56, 27, 10},
     {CLimitsDialog::kLandingInForce, Kind::Text, "", 142, 56, 191, 10},
-    {ui::kNoId, Kind::Text, "Forward CG", 7, 72, 50, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CLimitsDialog", "Forward CG"), 7, 72, 50, 10},
     {CLimitsDialog::kCgForward, Kind::Edit, "", 60, 70, 50, 12, ui::Right},
     {ui::kNoId, Kind::Text, "% MAC", 113, 72, 27, 10},
     {CLimitsDialog::kForwardInForce, Kind::Text, "", 142, 72, 191, 10},
-    {ui::kNoId, Kind::Text, "Aft CG", 7, 88, 50, 10},
+    {ui::kNoId, Kind::Text, QT_TRANSLATE_NOOP("CLimitsDialog", "Aft CG"), 7, 88, 50, 10},
     {CLimitsDialog::kCgAft, Kind::Edit, "", 60, 86, 50, 12, ui::Right},
     {ui::kNoId, Kind::Text, "% MAC", 113, 88, 27, 10},
     {CLimitsDialog::kAftInForce, Kind::Text, "", 142, 88, 191, 10},
 
-    {ui::kNoId, Kind::GroupBox, "Where the figures come from", 7, 104, 326, 62},
+    {ui::kNoId, Kind::GroupBox, QT_TRANSLATE_NOOP("CLimitsDialog", "Where the figures come from"),
+     7, 104, 326, 62},
     {CLimitsDialog::kSources, Kind::Text, "", 13, 115, 314, 48},
 
-    {CLimitsDialog::kReset, Kind::PushButton, "&Reset", 7, 172, 50, 14},
-    {1, Kind::DefaultButton, "OK", 229, 172, 50, 14},
-    {2, Kind::PushButton, "Cancel", 283, 172, 50, 14},
+    {CLimitsDialog::kReset, Kind::PushButton, QT_TRANSLATE_NOOP("CLimitsDialog", "&Reset"), 7, 172,
+     50, 14},
+    {1, Kind::DefaultButton, QT_TRANSLATE_NOOP("CLimitsDialog", "OK"), 229, 172, 50, 14},
+    {2, Kind::PushButton, QT_TRANSLATE_NOOP("CLimitsDialog", "Cancel"), 283, 172, 50, 14},
 };
 
-constexpr ui::DialogTemplate kLimitsTemplate{"Limits", 340, 193, kLimitsControls};
+constexpr ui::DialogTemplate kLimitsTemplate{QT_TRANSLATE_NOOP("CLimitsDialog", "Limits"), 340, 193,
+                                             kLimitsControls, "CLimitsDialog"};
 
 constexpr int kLimitFields[] = {CLimitsDialog::kMaxZeroFuel, CLimitsDialog::kMaxLanding,
                                 CLimitsDialog::kCgForward, CLimitsDialog::kCgAft};
@@ -60,12 +64,14 @@ QString cgSpanText(const fuel::CgLimitLine& line) {
                             [](const CgCorner& a, const CgCorner& b) { return a.cgMac < b.cgMac; });
     if (low->cgMac == high->cgMac)
         return limitCgText(low->cgMac);
-    return QStringLiteral("%1 to %2").arg(limitCgText(low->cgMac), limitCgText(high->cgMac));
+    return QCoreApplication::translate("CLimitsDialog", "%1 to %2")
+        .arg(limitCgText(low->cgMac), limitCgText(high->cgMac));
 }
 
 QString cgSourceName(fuel::CgLimitsSource source) {
-    return source == fuel::CgLimitsSource::Manufacturer ? QStringLiteral("charts")
-                                                        : QStringLiteral("aircraft file");
+    return source == fuel::CgLimitsSource::Manufacturer
+               ? QCoreApplication::translate("CLimitsDialog", "charts")
+               : QCoreApplication::translate("CLimitsDialog", "aircraft file");
 }
 
 } // namespace
@@ -76,14 +82,17 @@ CLimitsDialog::CLimitsDialog(const fuel::FlightModel& flight, QSettings& setting
     , settings_(settings) {
     setObjectName(QStringLiteral("limitsDialog"));
     const AircraftType& type = flight.aircraft();
-    setWindowTitle(QStringLiteral("Limits %1").arg(QLatin1String(type.designation)));
+    setWindowTitle(QCoreApplication::translate("CLimitsDialog", "Limits %1")
+                       .arg(QLatin1String(type.designation)));
     const WeightUnit unit = flight.unit();
     const QString symbol = QLatin1String(unitSymbol(unit));
     control<QLabel>(kIntro)->setWordWrap(true);
     control<QLabel>(kIntro)->setText(
-        QStringLiteral("Your own limits of the %1, for another weight variant or where none is "
-                       "known, kept for you in the tools' settings (never in the simulator's "
-                       "files). An empty field keeps the figure beside it.")
+        QCoreApplication::translate(
+            "CLimitsDialog",
+            "Your own limits of the %1, for another weight variant or where none is "
+            "known, kept for you in the tools' settings (never in the "
+            "simulator's files). An empty field keeps the figure beside it.")
             .arg(QLatin1String(type.designation)));
     control<QLabel>(kZeroFuelUnit)->setText(symbol);
     control<QLabel>(kLandingUnit)->setText(symbol);
@@ -99,44 +108,56 @@ CLimitsDialog::CLimitsDialog(const fuel::FlightModel& flight, QSettings& setting
     const fuel::TypeLimits table =
         fuel::typeLimits(type, flight.payload(), flight.maxGrossLb(), {}, unit);
     const auto weightInForce = [&](const std::optional<fuel::SourcedWeight>& w) {
-        return w ? QStringLiteral("manufacturer's: %1 %2").arg(w->weight).arg(symbol)
-                 : QStringLiteral("not known");
+        return w ? QCoreApplication::translate("CLimitsDialog", "manufacturer's: %1 %2")
+                       .arg(w->weight)
+                       .arg(symbol)
+                 : QCoreApplication::translate("CLimitsDialog", "not known");
     };
     control<QLabel>(kZeroFuelInForce)->setText(weightInForce(table.maxZeroFuel));
     control<QLabel>(kLandingInForce)->setText(weightInForce(table.maxLanding));
     if (table.cg) {
         const QString name = cgSourceName(table.cg->source);
-        const QString byWeight =
-            table.cg->holdAtEveryWeight() ? QString() : QStringLiteral(" by weight");
+        const QString byWeight = table.cg->holdAtEveryWeight()
+                                     ? QString()
+                                     : QCoreApplication::translate("CLimitsDialog", " by weight");
         control<QLabel>(kForwardInForce)
-            ->setText(
-                QStringLiteral("%1: %2%3").arg(name, cgSpanText(table.cg->forward), byWeight));
+            ->setText(QCoreApplication::translate("CLimitsDialog", "%1: %2%3")
+                          .arg(name, cgSpanText(table.cg->forward), byWeight));
         const QString aft =
             table.cg->holdAtEveryWeight()
                 ? cgSpanText(table.cg->aftTakeoff)
-                : QStringLiteral("%1, landing %2")
+                : QCoreApplication::translate("CLimitsDialog", "%1, landing %2")
                       .arg(cgSpanText(table.cg->aftTakeoff), cgSpanText(table.cg->aftLanding));
-        control<QLabel>(kAftInForce)->setText(QStringLiteral("%1: %2").arg(name, aft));
+        control<QLabel>(kAftInForce)
+            ->setText(QCoreApplication::translate("CLimitsDialog", "%1: %2").arg(name, aft));
     } else {
-        control<QLabel>(kForwardInForce)->setText(QStringLiteral("not known"));
-        control<QLabel>(kAftInForce)->setText(QStringLiteral("not known"));
+        control<QLabel>(kForwardInForce)
+            ->setText(QCoreApplication::translate("CLimitsDialog", "not known"));
+        control<QLabel>(kAftInForce)
+            ->setText(QCoreApplication::translate("CLimitsDialog", "not known"));
     }
 
     QStringList sources;
     if (table.maxZeroFuel)
-        sources << QStringLiteral("Weights: %1.").arg(fuel::manufacturerWeightsSource());
+        sources << QCoreApplication::translate("CLimitsDialog", "Weights: %1.")
+                       .arg(fuel::manufacturerWeightsSource());
     if (table.cg && table.cg->source == fuel::CgLimitsSource::Manufacturer)
-        sources << QStringLiteral("CG: %1.").arg(fuel::manufacturerCgSource());
+        sources << QCoreApplication::translate("CLimitsDialog", "CG: %1.")
+                       .arg(fuel::manufacturerCgSource());
     if (table.fileCg && (!table.cg || table.cg->source == fuel::CgLimitsSource::AircraftFile))
-        sources << QStringLiteral("CG: the aircraft file's CG_forward_limit and CG_aft_limit.");
+        sources << QCoreApplication::translate(
+            "CLimitsDialog", "CG: the aircraft file's CG_forward_limit and CG_aft_limit.");
     else if (table.fileBeside)
-        sources << QStringLiteral("The aircraft file's own CG limits, %1 to %2 % MAC, are not "
-                                  "used.")
+        sources << QCoreApplication::translate(
+                       "CLimitsDialog",
+                       "The aircraft file's own CG limits, %1 to %2 % MAC, are not "
+                       "used.")
                        .arg(limitCgText(table.fileBeside->forward),
                             limitCgText(table.fileBeside->aft));
     if (sources.isEmpty())
-        sources << QStringLiteral("No public source gives this type's limits at its file's "
-                                  "weights: yours are the only ones.");
+        sources << QCoreApplication::translate(
+            "CLimitsDialog", "No public source gives this type's limits at its file's "
+                             "weights: yours are the only ones.");
     sources << fuel::simulationOnlyText();
     control<QLabel>(kSources)->setWordWrap(true);
     control<QLabel>(kSources)->setText(sources.join(u' '));
@@ -206,10 +227,11 @@ bool CLimitsDialog::keep() {
             int id;
             bool cg;
         };
-        const Named named[] = {{"MZFW", kMaxZeroFuel, false},
-                               {"MLW", kMaxLanding, false},
-                               {"forward CG limit", kCgForward, true},
-                               {"aft CG limit", kCgAft, true}};
+        const Named named[] = {
+            {"MZFW", kMaxZeroFuel, false},
+            {"MLW", kMaxLanding, false},
+            {QT_TRANSLATE_NOOP("CLimitsDialog", "forward CG limit"), kCgForward, true},
+            {QT_TRANSLATE_NOOP("CLimitsDialog", "aft CG limit"), kCgAft, true}};
         const Named& figure = named[static_cast<int>(problem->figure)];
         // Whole figures as such (0 to 100), a CG limit's tenth where it has one.
         const auto number = [](double value) {
@@ -217,20 +239,25 @@ bool CLimitsDialog::keep() {
                                               : QString::number(value, 'f', 1);
         };
         QString text =
-            QStringLiteral("The %1 must be from %2 to %3 %4")
-                .arg(QLatin1String(figure.name), number(problem->lowest), number(problem->highest),
+            QCoreApplication::translate("CLimitsDialog", "The %1 must be from %2 to %3 %4")
+                .arg(QCoreApplication::translate("CLimitsDialog", figure.name),
+                     number(problem->lowest), number(problem->highest),
                      figure.cg ? QStringLiteral("% MAC") : QLatin1String(unitSymbol(unit)));
         if (!problem->why.isEmpty() && problem->why != QLatin1String("% MAC"))
             text += QStringLiteral(" (%1)").arg(problem->why);
-        ui::showMessage(this, text + u'.', QStringLiteral("ERROR"), ui::MessageIcon::Error);
+        ui::showMessage(this, text + u'.', QCoreApplication::translate("CLimitsDialog", "ERROR"),
+                        ui::MessageIcon::Error);
         field(figure.id)->setFocus();
         field(figure.id)->selectAll();
         return false;
     }
     QString error;
     if (!PilotLimitsStore(settings_).write(flight_.aircraft(), limits, &error)) {
-        ui::showMessage(this, QStringLiteral("Your limits were not kept: %1.").arg(error),
-                        QStringLiteral("ERROR"), ui::MessageIcon::Error);
+        ui::showMessage(
+            this,
+            QCoreApplication::translate("CLimitsDialog", "Your limits were not kept: %1.")
+                .arg(error),
+            QCoreApplication::translate("CLimitsDialog", "ERROR"), ui::MessageIcon::Error);
         return false;
     }
     return true;
