@@ -133,9 +133,10 @@ TEST(ConfiguratorProgram, DemoFolderGivesACgVerdictForEveryType) {
     for (const auto& t : types) {
         SCOPED_TRACE(t.aircraft);
         const ProgramRun run = configurator(
-            {QStringLiteral("--fs-root"), demo, QStringLiteral("fuel"), QStringLiteral("--aircraft"),
-             QLatin1String(t.aircraft), QStringLiteral("--distance"), QStringLiteral("4000"),
-             QStringLiteral("--altitude"), QStringLiteral("37000"), QStringLiteral("--json")},
+            {QStringLiteral("--fs-root"), demo, QStringLiteral("fuel"),
+             QStringLiteral("--aircraft"), QLatin1String(t.aircraft), QStringLiteral("--distance"),
+             QStringLiteral("4000"), QStringLiteral("--altitude"), QStringLiteral("37000"),
+             QStringLiteral("--json")},
             env);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8()).object();
@@ -146,9 +147,9 @@ TEST(ConfiguratorProgram, DemoFolderGivesACgVerdictForEveryType) {
         const bool file = QLatin1String(t.source) == QLatin1String("aircraft file");
         EXPECT_EQ(json.value(QStringLiteral("zfw_cg_within_limits")).isBool(), file);
         const QJsonArray fileLimits{14, 39};
-        EXPECT_EQ(json.value(file ? QStringLiteral("zfw_cg_limits")
-                                  : QStringLiteral("file_cg_limits")),
-                  QJsonValue(fileLimits));
+        EXPECT_EQ(
+            json.value(file ? QStringLiteral("zfw_cg_limits") : QStringLiteral("file_cg_limits")),
+            QJsonValue(fileLimits));
     }
 }
 

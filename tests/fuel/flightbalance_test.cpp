@@ -214,8 +214,8 @@ TEST(FlightLimits, A330_200UnderloadIsSetByItsMaximumZeroFuelAndLandingWeights) 
         EXPECT_EQ(limits.overZeroFuel, c.zeroFuel > 168000);
     }
     // In pounds the maxima are the table's kilograms shown in pounds.
-    const fuel::FlightLimits pounds = fuel::flightLimits(
-        a332, 300000, {400000, 350000, std::nullopt, false}, WeightUnit::Pounds);
+    const fuel::FlightLimits pounds =
+        fuel::flightLimits(a332, 300000, {400000, 350000, std::nullopt, false}, WeightUnit::Pounds);
     EXPECT_EQ(pounds.maxZeroFuel, weight::toDisplayUnit(168000, WeightUnit::Pounds));
     EXPECT_EQ(pounds.maxLanding, weight::toDisplayUnit(180000, WeightUnit::Pounds));
 }

@@ -138,8 +138,8 @@ TEST(Translations, UseTheGlossaryTerms) {
                 continue;
             const QString translation =
                 abbreviation ? message.translation : plain(message.translation);
-            const bool shortLabel = !shortForm.isEmpty() && source.size() <= 20 &&
-                                    translation.contains(shortForm);
+            const bool shortLabel =
+                !shortForm.isEmpty() && source.size() <= 20 && translation.contains(shortForm);
             EXPECT_TRUE(translation.contains(abbreviation ? columns[1] : frenchTerm) || shortLabel)
                 << "\"" << columns[0].toStdString() << "\" is \"" << columns[1].toStdString()
                 << "\" in French: " << describe(message);
