@@ -67,17 +67,22 @@ TEST(ConfiguratorProgram, SimulatorFolderThatDoesNotExistFailsTheCommand) {
     EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
 }
 
+// A demo simulator folder as scripts/make-demo-sim.sh makes it.
+void makeDemoFolder(const QString& demo) {
+    QProcess make;
+    make.start(QStringLiteral("bash"),
+               {QStringLiteral(VOLARO_SOURCE_DIR "/scripts/make-demo-sim.sh"), demo});
+    ASSERT_TRUE(make.waitForFinished(60000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+}
+
 // The demo simulator folder balances as the aircraft do: a full aft hold
 // moves the centre of gravity aft (a larger % MAC), a full forward hold
 // forward, from the file as the script makes it and after a save.
 TEST(ConfiguratorProgram, DemoFolderAftHoldLiesBehindTheEmptyWeight) {
     testing_support::TempDir dir;
     const QString demo = QString::fromStdString((dir.path() / "demo").string());
-    QProcess make;
-    make.start(QStringLiteral("bash"),
-               {QStringLiteral(VOLARO_SOURCE_DIR "/scripts/make-demo-sim.sh"), demo});
-    ASSERT_TRUE(make.waitForFinished(60000));
-    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(makeDemoFolder(demo));
 
     const auto cg = [&](const char* aircraft, QStringList loads) {
         const ProgramRun run =
@@ -115,11 +120,7 @@ TEST(ConfiguratorProgram, DemoFolderAftHoldLiesBehindTheEmptyWeight) {
 TEST(ConfiguratorProgram, DemoFolderGivesACgVerdictForEveryType) {
     testing_support::TempDir dir;
     const QString demo = QString::fromStdString((dir.path() / "demo").string());
-    QProcess make;
-    make.start(QStringLiteral("bash"),
-               {QStringLiteral(VOLARO_SOURCE_DIR "/scripts/make-demo-sim.sh"), demo});
-    ASSERT_TRUE(make.waitForFinished(60000));
-    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(makeDemoFolder(demo));
     QProcessEnvironment env = noDisplay();
     env.insert(QStringLiteral("VOLARO_SETTINGS_FILE"),
                QString::fromStdString((dir.path() / "settings.ini").string()));

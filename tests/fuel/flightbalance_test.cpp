@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -186,33 +187,42 @@ TEST(FlightLimits, EachMaximumHoldsAtItsFigureAndWarnsOneKilogramAbove) {
     EXPECT_TRUE(box.endsWith(QStringLiteral("Reduce the payload or the fuel.")));
 }
 
+struct UnderloadCase {
+    const char* name;
+    std::int32_t zeroFuel, takeoff, landing;
+    std::int32_t underload;
+    fuel::WeightLimit limit;
+};
+
+// Each case's underload and the limit it names, with the file's MTOW of
+// 229975 kg, in kilograms.
+void expectUnderloads(const AircraftType& type, std::initializer_list<UnderloadCase> cases) {
+    for (const UnderloadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fuel::FlightWeights weights{c.takeoff, c.landing, 229975, false};
+        const fuel::FlightLimits limits =
+            fuel::flightLimits(type, c.zeroFuel, weights, WeightUnit::Kilograms);
+        ASSERT_TRUE(limits.underload);
+        EXPECT_EQ(*limits.underload, c.underload);
+        EXPECT_EQ(limits.limitedBy, c.limit);
+        EXPECT_EQ(limits.overZeroFuel, c.zeroFuel > type.maxZeroFuelKg);
+    }
+}
+
 // The A330-200's weight variant WV020: MZFW 168000, MLW 180000 kg, with the
 // file's MTOW of 229975 kg; each binds in its turn.
 TEST(FlightLimits, A330_200UnderloadIsSetByItsMaximumZeroFuelAndLandingWeights) {
     const AircraftType& a332 = *aircraftNamed("A330-200");
     EXPECT_EQ(a332.maxZeroFuelKg, 168000);
     EXPECT_EQ(a332.maxLandingKg, 180000);
-    const struct {
-        const char* name;
-        std::int32_t zeroFuel, takeoff, landing;
-        std::int32_t underload;
-        fuel::WeightLimit limit;
-    } cases[] = {
-        {"zero fuel", 167000, 210000, 175000, 1000, fuel::WeightLimit::ZeroFuel},
-        {"landing", 150000, 215000, 179500, 500, fuel::WeightLimit::Landing},
-        {"take-off", 150000, 229000, 170000, 975, fuel::WeightLimit::Takeoff},
-        {"zero fuel, an overload", 170000, 215000, 178000, -2000, fuel::WeightLimit::ZeroFuel},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fuel::FlightWeights weights{c.takeoff, c.landing, 229975, false};
-        const fuel::FlightLimits limits =
-            fuel::flightLimits(a332, c.zeroFuel, weights, WeightUnit::Kilograms);
-        ASSERT_TRUE(limits.underload);
-        EXPECT_EQ(*limits.underload, c.underload);
-        EXPECT_EQ(limits.limitedBy, c.limit);
-        EXPECT_EQ(limits.overZeroFuel, c.zeroFuel > 168000);
-    }
+    expectUnderloads(
+        a332,
+        {
+            {"zero fuel", 167000, 210000, 175000, 1000, fuel::WeightLimit::ZeroFuel},
+            {"landing", 150000, 215000, 179500, 500, fuel::WeightLimit::Landing},
+            {"take-off", 150000, 229000, 170000, 975, fuel::WeightLimit::Takeoff},
+            {"zero fuel, an overload", 170000, 215000, 178000, -2000, fuel::WeightLimit::ZeroFuel},
+        });
     // In pounds the maxima are the table's kilograms shown in pounds.
     const fuel::FlightLimits pounds =
         fuel::flightLimits(a332, 300000, {400000, 350000, std::nullopt, false}, WeightUnit::Pounds);
@@ -221,28 +231,15 @@ TEST(FlightLimits, A330_200UnderloadIsSetByItsMaximumZeroFuelAndLandingWeights) 
 }
 
 TEST(FlightLimits, UnderloadIsTheSmallestMarginAndNamesItsLimit) {
-    const AircraftType& a333 = *aircraftNamed("A330-300");
-    const struct {
-        const char* name;
-        std::int32_t zeroFuel, takeoff, landing;
-        std::int32_t underload;
-        fuel::WeightLimit limit;
-    } cases[] = {
-        // Margins: MTOW 229975 - TOW, MZFW 173000 - ZFW, MLW 185000 - LW.
-        {"take-off", 160000, 225000, 170000, 4975, fuel::WeightLimit::Takeoff},
-        {"zero fuel", 172000, 200000, 180000, 1000, fuel::WeightLimit::ZeroFuel},
-        {"landing", 160000, 200000, 184000, 1000, fuel::WeightLimit::Landing},
-        {"an overload", 174000, 210000, 180000, -1000, fuel::WeightLimit::ZeroFuel},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fuel::FlightWeights weights{c.takeoff, c.landing, 229975, false};
-        const fuel::FlightLimits limits =
-            fuel::flightLimits(a333, c.zeroFuel, weights, WeightUnit::Kilograms);
-        ASSERT_TRUE(limits.underload);
-        EXPECT_EQ(*limits.underload, c.underload);
-        EXPECT_EQ(limits.limitedBy, c.limit);
-    }
+    // Margins: MTOW 229975 - TOW, MZFW 173000 - ZFW, MLW 185000 - LW.
+    expectUnderloads(
+        *aircraftNamed("A330-300"),
+        {
+            {"take-off", 160000, 225000, 170000, 4975, fuel::WeightLimit::Takeoff},
+            {"zero fuel", 172000, 200000, 180000, 1000, fuel::WeightLimit::ZeroFuel},
+            {"landing", 160000, 200000, 184000, 1000, fuel::WeightLimit::Landing},
+            {"an overload", 174000, 210000, 180000, -1000, fuel::WeightLimit::ZeroFuel},
+        });
     // Without any maximum there is no underload to tell.
     const fuel::FlightLimits none =
         fuel::flightLimits(*aircraftNamed("A340-300"), 160000,

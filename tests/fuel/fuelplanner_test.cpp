@@ -612,20 +612,29 @@ TEST_F(FuelPlannerTest, TakeoffWeightAboveTheMaximumWarnsAfterTheCapacityWarning
 }
 
 // An installed A330-300 (MZFW 173000 kg, MLW 185000 kg) whose file places
-// its wing and tanks, with 305 economy passengers saved: ZFW 144586 kg.
+// its wing and tanks, with 305 economy passengers saved: ZFW 144586 kg. The
+// empty weight's CG (feet from the datum) and more [WEIGHT_AND_BALANCE] keys
+// are the test's.
+void writeA330_300(const testing_support::TempDir& sim, const char* emptyCg,
+                   const char* moreKeys = "") {
+    testing_support::writeFile(
+        sim.path() / "Aircraft" / "Korvanta TEV A333GE" / "Aircraft.cfg",
+        std::string("[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=507000\r\nempty_weight=267000\r\n"
+                    "reference_datum_position=0, 0, 0\r\nempty_weight_CG_position=") +
+            emptyCg + ", 0, 0\r\n" + moreKeys +
+            "station_load.5=\"50424,  0.0, 0.0, 0.0, Coach\"\r\n"
+            "[airplane_geometry]\r\nwing_area=3892.0\r\nwing_span=197.8\r\n"
+            "wing_root_chord=35.0\r\nwing_sweep=31.5\r\nwing_pos_apex_lon=37.5\r\n"
+            "[fuel]\r\nLeftMain=6.5, -25, 0, 11046, 0\r\nRightMain=6.5, 25, 0, 11046, 0\r\n"
+            "LeftAux=-9.5, -70, 1, 976, 0\r\nRightAux=-9.5, 70, 1, 976, 0\r\n"
+            "Center2=-96.0, 0, 8, 1618, 0\r\n");
+}
+
+// The A330-300 above, validated.
 TEST_F(FuelPlannerTest, ValidateShowsTheBalanceOfThePayloadsFlightAndItsChart) {
     testing_support::TempDir sim;
     resolveInstallPaths(sim.path().string(), "");
-    testing_support::writeFile(
-        sim.path() / "Aircraft" / "Korvanta TEV A333GE" / "Aircraft.cfg",
-        "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=507000\r\nempty_weight=267000\r\n"
-        "reference_datum_position=0, 0, 0\r\nempty_weight_CG_position=7.5, 0, 0\r\n"
-        "station_load.5=\"50424,  0.0, 0.0, 0.0, Coach\"\r\n"
-        "[airplane_geometry]\r\nwing_area=3892.0\r\nwing_span=197.8\r\n"
-        "wing_root_chord=35.0\r\nwing_sweep=31.5\r\nwing_pos_apex_lon=37.5\r\n"
-        "[fuel]\r\nLeftMain=6.5, -25, 0, 11046, 0\r\nRightMain=6.5, 25, 0, 11046, 0\r\n"
-        "LeftAux=-9.5, -70, 1, 976, 0\r\nRightAux=-9.5, 70, 1, 976, 0\r\n"
-        "Center2=-96.0, 0, 8, 1618, 0\r\n");
+    writeA330_300(sim, "7.5");
     auto payload = createLoadManager(kA330_300);
     payload->load();
     const std::int32_t zfw = payload->lastZfw();
@@ -752,17 +761,7 @@ class FuelPlannerLimitsTest : public FuelPlannerTest {
 protected:
     void SetUp() override {
         resolveInstallPaths(sim.path().string(), "");
-        testing_support::writeFile(
-            sim.path() / "Aircraft" / "Korvanta TEV A333GE" / "Aircraft.cfg",
-            "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=507000\r\nempty_weight=267000\r\n"
-            "reference_datum_position=0, 0, 0\r\nempty_weight_CG_position=2.0, 0, 0\r\n"
-            "CG_forward_limit=0.14\r\nCG_aft_limit=0.39\r\n"
-            "station_load.5=\"50424,  0.0, 0.0, 0.0, Coach\"\r\n"
-            "[airplane_geometry]\r\nwing_area=3892.0\r\nwing_span=197.8\r\n"
-            "wing_root_chord=35.0\r\nwing_sweep=31.5\r\nwing_pos_apex_lon=37.5\r\n"
-            "[fuel]\r\nLeftMain=6.5, -25, 0, 11046, 0\r\nRightMain=6.5, 25, 0, 11046, 0\r\n"
-            "LeftAux=-9.5, -70, 1, 976, 0\r\nRightAux=-9.5, 70, 1, 976, 0\r\n"
-            "Center2=-96.0, 0, 8, 1618, 0\r\n");
+        writeA330_300(sim, "2.0", "CG_forward_limit=0.14\r\nCG_aft_limit=0.39\r\n");
         auto payload = createLoadManager(kA330_300);
         payload->load();
         choose(kA330_300, payload->lastZfw());
