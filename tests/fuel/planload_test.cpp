@@ -84,18 +84,12 @@ TEST(PlanLoadImport, AFigureOutOfRangeRefusesThePlan) {
     }
 }
 
-// An installed A330-200 (264875 lb empty: 120147 kg) with its wing and tanks,
-// so that every centre of gravity is given.
+// An installed A330-200 whose every centre of gravity is given.
 class PlanLoad : public testing::Test {
 protected:
     void SetUp() override {
         resolveInstallPaths(sim_.path().string(), "");
-        for (const char* variant : {"Korvanta TEV A332GE", "Korvanta TEV A332RR"})
-            testing_support::writeFile(
-                sim_.path() / "Aircraft" / variant / "Aircraft.cfg",
-                "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=529109\r\nempty_weight=264875\r\n"
-                "reference_datum_position=0, 0, 0\r\nempty_weight_CG_position=8.0, 0, 0\r\n" +
-                    std::string(testing_support::kA330WingAndTanks));
+        testing_support::installA330_200(sim_.path());
     }
     std::string primary() const {
         return testing_support::readFile(sim_.path() / "Aircraft" / "Korvanta TEV A332GE" /

@@ -27,14 +27,7 @@ protected:
     testing_support::ScopedSimbrief service;
 
     // An A330-200 whose payload can be loaded and saved.
-    void installA330_200() {
-        for (const char* variant : {"Korvanta TEV A332GE", "Korvanta TEV A332RR"})
-            testing_support::writeFile(
-                sim_.path() / "Aircraft" / variant / "Aircraft.cfg",
-                "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=529109\r\nempty_weight=264875\r\n"
-                "reference_datum_position=0, 0, 0\r\nempty_weight_CG_position=8.0, 0, 0\r\n" +
-                    std::string(testing_support::kA330WingAndTanks));
-    }
+    void installA330_200() { testing_support::installA330_200(sim_.path()); }
 
 private:
     testing_support::BackupFolder backups_;

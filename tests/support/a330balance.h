@@ -4,6 +4,11 @@
 // sections after [WEIGHT_AND_BALANCE], whose reference_datum_position and
 // empty_weight_CG_position the test writes itself.
 
+#include "tests/support/tempdir.h"
+
+#include <filesystem>
+#include <string>
+
 namespace testing_support {
 
 inline constexpr char kA330WingAndTanks[] = "[airplane_geometry]\r\nwing_area=3892.0\r\n"
@@ -15,5 +20,16 @@ inline constexpr char kA330WingAndTanks[] = "[airplane_geometry]\r\nwing_area=38
                                             "RightAux=-9.0, 70, 1, 966, 0\r\n"
                                             "Center1=14.0, 0, 0, 11001, 0\r\n"
                                             "Center2=-88.0, 0, 8, 1649, 0\r\n";
+
+// Both engine variants of an installed A330-200 (264875 lb empty: 120147 kg)
+// below the simulator folder `sim`, with its wing and tanks, so that every
+// centre of gravity is given.
+inline void installA330_200(const std::filesystem::path& sim) {
+    for (const char* variant : {"Korvanta TEV A332GE", "Korvanta TEV A332RR"})
+        writeFile(sim / "Aircraft" / variant / "Aircraft.cfg",
+                  "[WEIGHT_AND_BALANCE]\r\nmax_gross_weight=529109\r\nempty_weight=264875\r\n"
+                  "reference_datum_position=0, 0, 0\r\nempty_weight_CG_position=8.0, 0, 0\r\n" +
+                      std::string(kA330WingAndTanks));
+}
 
 } // namespace testing_support
